@@ -1,0 +1,37 @@
+# A layer sees only its own headers and those of the layers it names: each layer's headers are
+# reachable through a folder of its own in the build tree, which only its dependents get on their
+# include path. So an include that runs upwards fails to compile.
+function(tumbleyard_layer name)
+  cmake_parse_arguments(LAYER "" "" "DEPENDS;LIBRARIES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(root ${CMAKE_BINARY_DIR}/layers/${name})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${name} SYMBOLIC)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${root})
+  target_link_libraries(${name} PUBLIC ${LAYER_DEPENDS} ${LAYER_LIBRARIES})
+endfunction()
+
+# A test program per layer, run by CTest. Suites that draw through OpenGL run apart without leak
+# checks: Mesa unloads its driver before exit, so what the driver keeps shows up as leaks from an
+# unnamed module that no suppression can match.
+function(tumbleyard_tests layer)
+  cmake_parse_arguments(TESTS "" "" "LIBRARIES;OPENGL_SUITES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${layer}_tests ${sources})
+  target_link_libraries(${layer}_tests PRIVATE ${layer} test_support ${TESTS_LIBRARIES} GTest::gtest_main GTest::gmock)
+  set(environment
+    "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;TUMBLEYARD_ASSETS=${CMAKE_SOURCE_DIR}/assets"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  if(TESTS_OPENGL_SUITES)
+    list(TRANSFORM TESTS_OPENGL_SUITES APPEND ".*")
+    string(JOIN ":" opengl ${TESTS_OPENGL_SUITES})
+    add_test(NAME ${layer} COMMAND ${layer}_tests --gtest_filter=-${opengl})
+    add_test(NAME ${layer}_opengl COMMAND ${layer}_tests --gtest_filter=${opengl})
+    set_tests_properties(${layer}_opengl PROPERTIES ENVIRONMENT "${environment};ASAN_OPTIONS=detect_leaks=0")
+  else()
+    add_test(NAME ${layer} COMMAND ${layer}_tests)
+  endif()
+  set_tests_properties(${layer} PROPERTIES ENVIRONMENT "${environment}")
+endfunction()

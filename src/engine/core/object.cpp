@@ -1,0 +1,7 @@
+#include "engine/core/object.h"
+
+namespace engine {
+
+Object::~Object() { MarkDead(); }
+
+}  // namespace engine
