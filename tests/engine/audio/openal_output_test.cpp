@@ -1,0 +1,150 @@
+#include "engine/audio/openal_output.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+namespace engine::audio {
+namespace {
+
+PcmRef Tone(int channels, double seconds) {
+  auto pcm = std::make_shared<PcmData>();
+  pcm->channels = channels;
+  pcm->sampleRate = 8000;
+  pcm->samples.assign(static_cast<std::size_t>(seconds * 8000) * static_cast<std::size_t>(channels), 0.25f);
+  return pcm;
+}
+
+class OpenAlOutputTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { setenv("ALSOFT_DRIVERS", "null", 1); }
+
+  void SetUp() override {
+    OpenedOutput opened = OpenAlOutput::Open();
+    ASSERT_TRUE(opened.output) << opened.error;
+    output_ = std::move(opened.output);
+  }
+
+  // The null device mixes in real time, so a voice near its end finishes within milliseconds.
+  bool AwaitActiveVoices(std::size_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (output_->ActiveVoices() != count) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+
+  std::unique_ptr<OpenAlOutput> output_;
+};
+
+TEST_F(OpenAlOutputTest, PlaysFromTheOffsetAndStops) {
+  const PcmRef pcm = Tone(1, 10.0);
+  const VoiceId voice = output_->Play(pcm, 4.0, false, 0.5f);
+  ASSERT_NE(voice, 0u);
+  EXPECT_EQ(output_->ActiveVoices(), 1u);
+  const auto status = output_->Status(voice);
+  ASSERT_TRUE(status);
+  EXPECT_GE(status->offsetSeconds, 4.0);
+  EXPECT_LT(status->offsetSeconds, 5.0);
+  EXPECT_FALSE(status->looping);
+  EXPECT_FLOAT_EQ(status->volume, 0.5f);
+
+  output_->Stop(voice);
+  EXPECT_EQ(output_->ActiveVoices(), 0u);
+  EXPECT_FALSE(output_->Status(voice));
+}
+
+TEST_F(OpenAlOutputTest, LoopedSoundWrapsItsOffsetAndKeepsPlaying) {
+  const PcmRef pcm = Tone(2, 1.0);
+  const VoiceId voice = output_->Play(pcm, 7.25, true, 1.0f);
+  ASSERT_NE(voice, 0u);
+  const auto status = output_->Status(voice);
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(status->looping);
+  EXPECT_GE(status->offsetSeconds, 0.25);
+  EXPECT_LT(status->offsetSeconds, 0.75);
+}
+
+TEST_F(OpenAlOutputTest, FinishedVoicesAreReclaimedAndLoopsAreNot) {
+  const PcmRef pcm = Tone(1, 1.0);
+  const VoiceId ending = output_->Play(pcm, 0.98, false, 1.0f);
+  const VoiceId looping = output_->Play(pcm, 0.98, true, 1.0f);
+  ASSERT_NE(ending, 0u);
+  ASSERT_NE(looping, 0u);
+  ASSERT_TRUE(AwaitActiveVoices(1));
+  EXPECT_FALSE(output_->Status(ending));
+  EXPECT_TRUE(output_->Status(looping));
+}
+
+TEST_F(OpenAlOutputTest, PauseHoldsTheVoiceAndResumeContinues) {
+  const PcmRef pcm = Tone(1, 1.0);
+  const VoiceId voice = output_->Play(pcm, 0.98, false, 1.0f);
+  output_->SetPaused(voice, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(output_->Status(voice));
+  EXPECT_TRUE(output_->Status(voice)->paused);
+
+  output_->SetVolume(voice, 0.2f);
+  EXPECT_FLOAT_EQ(output_->Status(voice)->volume, 0.2f);
+  output_->SetPaused(voice, false);
+  EXPECT_FALSE(output_->Status(voice) && output_->Status(voice)->paused);
+  EXPECT_TRUE(AwaitActiveVoices(0));
+}
+
+TEST_F(OpenAlOutputTest, RefusesWhatCannotPlayAndRunsOutOfVoicesGracefully) {
+  const PcmRef pcm = Tone(1, 1.0);
+  EXPECT_EQ(output_->Play(nullptr, 0.0, false, 1.0f), 0u);
+  EXPECT_EQ(output_->Play(std::make_shared<PcmData>(), 0.0, false, 1.0f), 0u);
+  EXPECT_EQ(output_->Play(pcm, 1.5, false, 1.0f), 0u);
+  for (std::size_t i = 0; i < OpenAlOutput::kMaxVoices; ++i) ASSERT_NE(output_->Play(pcm, 0.0, true, 1.0f), 0u) << i;
+  EXPECT_EQ(output_->Play(pcm, 0.0, true, 1.0f), 0u);
+  output_->Stop(42424242);
+  EXPECT_EQ(output_->ActiveVoices(), OpenAlOutput::kMaxVoices);
+}
+
+TEST_F(OpenAlOutputTest, OneBufferPerSoundFreedWhenTheSoundIsGone) {
+  PcmRef first = Tone(1, 1.0);
+  const PcmRef second = Tone(4, 0.5);
+  const VoiceId a = output_->Play(first, 0.0, true, 1.0f);
+  const VoiceId b = output_->Play(first, 0.5, true, 1.0f);
+  output_->Play(second, 0.0, true, 1.0f);
+  EXPECT_EQ(output_->CachedSounds(), 2u);
+
+  // A playing voice keeps its sound; only once it stops can the buffer go.
+  first.reset();
+  EXPECT_EQ(output_->CachedSounds(), 2u);
+  output_->Stop(a);
+  EXPECT_EQ(output_->CachedSounds(), 2u);
+  output_->Stop(b);
+  EXPECT_EQ(output_->CachedSounds(), 1u);
+}
+
+TEST_F(OpenAlOutputTest, OutputsInOneProcessKeepTheirOwnVoices) {
+  OpenedOutput other = OpenAlOutput::Open();
+  ASSERT_TRUE(other.output) << other.error;
+  const PcmRef pcm = Tone(1, 1.0);
+  const VoiceId mine = output_->Play(pcm, 0.0, true, 1.0f);
+  const VoiceId theirs = other.output->Play(pcm, 0.5, true, 0.3f);
+  EXPECT_EQ(output_->ActiveVoices(), 1u);
+  EXPECT_EQ(other.output->ActiveVoices(), 1u);
+  EXPECT_FLOAT_EQ(other.output->Status(theirs)->volume, 0.3f);
+
+  other.output.reset();
+  ASSERT_TRUE(output_->Status(mine));
+  EXPECT_FLOAT_EQ(output_->Status(mine)->volume, 1.0f);
+  output_->Stop(mine);
+  EXPECT_EQ(output_->ActiveVoices(), 0u);
+}
+
+TEST_F(OpenAlOutputTest, UnknownDeviceGivesAReason) {
+  const OpenedOutput opened = OpenAlOutput::Open("no such sound device");
+  EXPECT_FALSE(opened.output);
+  EXPECT_NE(opened.error.find("no such sound device"), std::string::npos) << opened.error;
+}
+
+}  // namespace
+}  // namespace engine::audio
