@@ -5,6 +5,7 @@ find_package(fmt REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
+find_package(CLI11 REQUIRED)
 
 foreach(module sdl2 pangocairo librsvg-2.0 fribidi openal sndfile)
   string(MAKE_C_IDENTIFIER ${module} id)

@@ -1,0 +1,150 @@
+#include "engine/assets/resources.h"
+
+#include <array>
+#include <fstream>
+#include <system_error>
+
+#include "engine/assets/asset_name.h"
+#include "engine/assets/sprite_decode.h"
+#include "engine/assets/svg_variant.h"
+#include "engine/audio/audio_decode.h"
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kTextExtensions{".json", ".txt", ".xml"};
+constexpr std::array<std::string_view, 4> kSpriteExtensions{".svg", ".png", ".jpg", ".jpeg"};
+constexpr std::array<std::string_view, 3> kSoundExtensions{".ogg", ".wav", ".flac"};
+// Beyond any picture or sound the decoders would accept: nothing larger is read into memory.
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
+
+void Explain(std::string* reason, std::string text) {
+  if (reason != nullptr) *reason = std::move(text);
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file, std::string* reason) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (error || size > kMaxFileBytes) {
+    Explain(reason, error ? "cannot read " + file.filename().string() : file.filename().string() + " is too large");
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes(size, '\0');
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) {
+    Explain(reason, "cannot read " + file.filename().string());
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+std::string DocumentKey(const std::filesystem::path& file, const std::vector<std::string>& classes) {
+  std::string key = file.string();
+  for (const auto& name : classes) key += "?" + name;
+  return key;
+}
+
+}  // namespace
+
+Resources::Resources(Runtime& runtime) : Resources(runtime.GetWorld().assetsFolder) {}
+Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
+
+std::optional<std::string> Resources::Read(std::string_view path, std::span<const std::string_view> extensions,
+                                           std::string* reason, std::filesystem::path* located) const {
+  auto file = LocateAsset(root_, path, extensions, reason);
+  if (!file) return std::nullopt;
+  if (located != nullptr) *located = *file;
+  return ReadFile(*file, reason);
+}
+
+std::optional<std::string> Resources::Text(std::string_view name, std::string* reason) const {
+  return Read(name, kTextExtensions, reason);
+}
+
+std::optional<std::string> Resources::Bytes(std::string_view name, std::string* reason) const {
+  return Read(name, {}, reason);
+}
+
+template <class T>
+std::shared_ptr<const T> Resources::Cached(const std::unordered_map<std::string, std::shared_ptr<const T>>& cache,
+                                           const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  auto found = cache.find(key);
+  return found == cache.end() ? nullptr : found->second;
+}
+
+// Two threads may decode the same name at once; the first to finish is kept and both return it.
+template <class T>
+std::shared_ptr<const T> Resources::Keep(std::unordered_map<std::string, std::shared_ptr<const T>>& cache,
+                                         const std::string& key, std::shared_ptr<const T> made) {
+  if (!made) return nullptr;
+  std::lock_guard lock(mutex_);
+  return cache.try_emplace(key, std::move(made)).first->second;
+}
+
+std::shared_ptr<const gfx::SvgDocument> Resources::Document(const std::filesystem::path& file,
+                                                            const std::vector<std::string>& classes,
+                                                            std::string* reason) {
+  const std::string key = DocumentKey(file, classes);
+  if (auto cached = Cached(documents_, key)) return cached;
+  auto bytes = ReadFile(file, reason);
+  if (bytes && !classes.empty()) bytes = WithRootClasses(*bytes, classes, reason);
+  if (!bytes) return nullptr;
+  return Keep(documents_, key, DecodeSvg(*bytes, reason));
+}
+
+std::shared_ptr<const gfx::SvgDocument> Resources::Svg(std::string_view name, std::string* reason) {
+  auto parsed = ParseAssetName(name, reason);
+  if (!parsed) return nullptr;
+  auto file = LocateAsset(root_, parsed->path, std::span(kSpriteExtensions).first(1), reason);
+  return file ? Document(*file, parsed->classes, reason) : nullptr;
+}
+
+SpriteRef Resources::Sprite(std::string_view name, std::string* reason) {
+  const std::string key(name);
+  if (auto cached = Cached(sprites_, key)) return cached;
+  auto parsed = ParseAssetName(name, reason);
+  if (!parsed) return nullptr;
+  auto file = LocateAsset(root_, parsed->path, kSpriteExtensions, reason);
+  if (!file) return nullptr;
+  if (file->extension() != ".svg") {
+    if (!parsed->element.empty() || !parsed->classes.empty()) {
+      Explain(reason, "only an SVG has elements and variants");
+      return nullptr;
+    }
+    auto bytes = ReadFile(*file, reason);
+    return bytes ? Keep(sprites_, key, DecodeSprite(key, *bytes, reason)) : nullptr;
+  }
+  auto document = Document(*file, parsed->classes, reason);
+  if (!document) return nullptr;
+  auto sprite = engine::Sprite::FromSvg(key, std::move(document), parsed->element);
+  if (!sprite) Explain(reason, "the SVG has no element '" + parsed->element + "'");
+  return Keep(sprites_, key, std::move(sprite));
+}
+
+AudioClipRef Resources::Audio(std::string_view name, std::string* reason) {
+  const std::string key(name);
+  if (auto cached = Cached(sounds_, key)) return cached;
+  auto bytes = Read(name, kSoundExtensions, reason);
+  if (!bytes) return nullptr;
+  auto pcm = audio::DecodeAudio(*bytes, {}, reason);
+  if (!pcm) return nullptr;
+  auto clip = std::make_shared<const AudioClip>(AudioClip{key, std::make_shared<const PcmData>(std::move(*pcm))});
+  return Keep(sounds_, key, std::move(clip));
+}
+
+SpriteRef Resources::SpriteFromBytes(std::string name, std::string_view bytes, std::string* reason) {
+  return DecodeSprite(std::move(name), bytes, reason);
+}
+
+void Resources::ReleaseUnused() {
+  std::lock_guard lock(mutex_);
+  std::erase_if(sprites_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  std::erase_if(sounds_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  // Documents last: the sprites just dropped held some of them.
+  std::erase_if(documents_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/frame_system.h"
+#include "engine/scene/scene_builder.h"
+#include "engine/scene/scene_load.h"
+#include "engine/scene/scene_source.h"
+
+namespace engine {
+
+class Console;
+class GameObject;
+class Resources;
+class Runtime;
+class Scene;
+
+// The device's scenes by name: the XML files of the assets folder and scenes that code builds
+// (registered by name, for tests and developer scenes). Loading one replaces the loaded scenes, so
+// only objects marked DontDestroyOnLoad stay. Errors name file and line, go to the console and leave
+// the scene without any half-built object.
+class SceneLibrary final : public FrameSystem {
+ public:
+  using Builder = std::function<void(Runtime&)>;
+
+  explicit SceneLibrary(Runtime& runtime);
+  ~SceneLibrary() override;
+  SceneLibrary(const SceneLibrary&) = delete;
+  SceneLibrary& operator=(const SceneLibrary&) = delete;
+
+  // A code-built scene; it takes precedence over a file of the same name.
+  void Register(std::string name, Builder builder);
+
+  // Now, in this frame. A file that cannot be read leaves the loaded scenes as they are.
+  bool LoadScene(std::string_view name, std::string* error = nullptr);
+  // Read in the background; the objects are made at the start of a later frame.
+  std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
+
+  // A template's tree made at run time (rows of a list), under the parent or at the active scene's
+  // roots. Nothing, with the error, when it cannot be built.
+  GameObject* Instantiate(std::string_view templateName, GameObject* parent = nullptr,
+                          const TemplateArguments& arguments = {}, std::string* error = nullptr);
+
+  // An object of the last loaded scene file by its id.
+  GameObject* FindById(std::string_view id) const;
+
+  Event<Scene&> sceneLoaded;
+
+  void BeforeUpdate() override;
+
+ private:
+  struct Background;
+  bool Activate(std::string_view name, const SceneNode* tree, std::string* error);
+  void Report(const std::string& error, std::string* out);
+
+  Runtime& runtime_;
+  Resources& resources_;
+  Console& console_;
+  SceneSource source_;
+  std::map<std::string, Builder, std::less<>> builders_;
+  std::vector<std::unique_ptr<Background>> background_;
+  SceneIds ids_;
+};
+
+}  // namespace engine
