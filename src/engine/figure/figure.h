@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/mat3x3.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/figure/animation_state.h"
+#include "engine/figure/figure_data.h"
+#include "engine/figure/pose.h"
+#include "engine/tween/fadeable.h"
+
+namespace engine::figure {
+
+// One part as it is to be drawn this frame: the element of the figure's document, drawn in place over
+// the figure's area, then moved by `transform` (document units to document units), at `opacity`.
+struct PosedPart {
+  std::string_view name;
+  std::string_view element;
+  glm::mat3 transform{1.0f};
+  float opacity = 1;
+  bool visible = true;
+  bool operator==(const PosedPart&) const = default;
+};
+
+// A cut-out figure on a scene object: it plays its data's animations on tracks and poses its parts
+// every frame, on game time times its own time scale. The canvas draws its posed parts.
+class Figure final : public Component, public tween::Fadeable {
+ public:
+  static constexpr std::string_view kTypeName = "Figure";
+  static void Describe(TypeBuilder<Figure>& type);
+
+  std::string startingAnimation;
+  bool startingLoop = true;
+  float timeScale = 1;
+  bool freeze = false;
+  float alpha = 1;
+
+  // Takes other data; Initialize(true) then builds the figure anew from it.
+  void SetData(std::shared_ptr<const FigureData> data);
+  const std::shared_ptr<const FigureData>& Data() const { return data_; }
+  // Builds the pose and an empty animation state from the data, unless already built from it and not
+  // asked to overwrite; plays the starting animation on track 0, when there is one.
+  void Initialize(bool overwrite = false);
+  bool IsValid() const { return state_ != nullptr; }
+  // The animations; with no data, an empty state that plays nothing.
+  AnimationState& State();
+  float TimeScale() const { return timeScale; }
+  void SetTimeScale(float scale) { timeScale = scale < 0 ? 0 : scale; }
+  bool Freeze() const { return freeze; }
+  void SetFreeze(bool frozen) { freeze = frozen; }
+
+  float Opacity() const override { return alpha; }
+  void SetOpacity(float opacity) override;
+
+  // The parts in drawing order, posed by the last update (the setup pose before any).
+  const std::vector<PosedPart>& PosedParts() const { return posed_; }
+  // The document and the area of it that the parts are drawn over; none without data.
+  const gfx::SvgDocument* Document() const { return data_ ? data_->Document().get() : nullptr; }
+  gfx::Rect Area() const { return data_ ? data_->Area() : gfx::Rect{}; }
+  const Pose* CurrentPose() const { return pose_ ? &*pose_ : nullptr; }
+
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void PoseNow();
+
+  std::shared_ptr<const FigureData> data_;
+  std::shared_ptr<const FigureData> built_;
+  std::unique_ptr<AnimationState> state_;
+  std::unique_ptr<AnimationState> empty_;
+  std::optional<Pose> pose_;
+  std::vector<PosedPart> posed_;
+};
+
+}  // namespace engine::figure
