@@ -4,6 +4,9 @@
 #include <fstream>
 #include <system_error>
 
+#include <glm/vec4.hpp>
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/asset_name.h"
 #include "engine/assets/sprite_decode.h"
 #include "engine/assets/svg_variant.h"
@@ -102,6 +105,27 @@ std::shared_ptr<const gfx::SvgDocument> Resources::Svg(std::string_view name, st
   return file ? Document(*file, parsed->classes, reason) : nullptr;
 }
 
+namespace {
+
+// Pictures drawn sliced list their unscaled borders in a "slices.json" beside them:
+// {"button-green": [left, top, right, bottom], ...} in the picture's own units.
+SpriteRef WithSlices(SpriteRef sprite, const std::filesystem::path& file) {
+  std::ifstream stream(file.parent_path() / "slices.json");
+  if (!stream) return sprite;
+  auto slices = nlohmann::json::parse(stream, nullptr, false);
+  auto found = slices.is_object() ? slices.find(file.stem().string()) : slices.end();
+  if (found == slices.end() || !found->is_array() || found->size() != 4) return sprite;
+  glm::vec4 border;
+  for (int i = 0; i < 4; ++i) {
+    const auto& side = (*found)[static_cast<std::size_t>(i)];
+    if (!side.is_number()) return sprite;
+    border[i] = side.get<float>();
+  }
+  return sprite->WithBorder(border);
+}
+
+}  // namespace
+
 SpriteRef Resources::Sprite(std::string_view name, std::string* reason) {
   const std::string key(name);
   if (auto cached = Cached(sprites_, key)) return cached;
@@ -121,6 +145,7 @@ SpriteRef Resources::Sprite(std::string_view name, std::string* reason) {
   if (!document) return nullptr;
   auto sprite = engine::Sprite::FromSvg(key, std::move(document), parsed->element);
   if (!sprite) Explain(reason, "the SVG has no element '" + parsed->element + "'");
+  if (sprite && parsed->element.empty()) sprite = WithSlices(std::move(sprite), *file);
   return Keep(sprites_, key, std::move(sprite));
 }
 

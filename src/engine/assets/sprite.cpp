@@ -32,6 +32,18 @@ SpriteRef Sprite::FromSvg(std::string name, std::shared_ptr<const gfx::SvgDocume
   return sprite;
 }
 
+SpriteRef Sprite::FromSvgInPlace(std::string name, std::shared_ptr<const gfx::SvgDocument> document,
+                                 std::string elementId, gfx::Rect area) {
+  if (!document->HasElement(elementId) || area.Empty()) return nullptr;
+  auto sprite = std::shared_ptr<Sprite>(new Sprite());
+  sprite->name_ = std::move(name);
+  sprite->nativeSize_ = {area.width, area.height};
+  sprite->document_ = std::move(document);
+  sprite->elementId_ = std::move(elementId);
+  sprite->area_ = area;
+  return sprite;
+}
+
 SpriteRef Sprite::WithBorder(glm::vec4 border) const {
   auto copy = std::shared_ptr<Sprite>(new Sprite());
   copy->name_ = name_;
@@ -40,6 +52,7 @@ SpriteRef Sprite::WithBorder(glm::vec4 border) const {
   copy->bitmap_ = bitmap_;
   copy->document_ = document_;
   copy->elementId_ = elementId_;
+  copy->area_ = area_;
   return copy;
 }
 
@@ -50,8 +63,9 @@ gfx::BitmapRef Sprite::Raster(glm::ivec2 pixelSize) const {
   for (const auto& cached : cache_) {
     if (cached.size == pixelSize) return cached.bitmap;
   }
-  auto rendered = elementId_.empty() ? document_->Render(pixelSize.x, pixelSize.y)
-                                     : document_->RenderElement(elementId_, pixelSize.x, pixelSize.y);
+  auto rendered = area_                ? document_->RenderInPlace(elementId_, *area_, pixelSize.x, pixelSize.y)
+                  : elementId_.empty() ? document_->Render(pixelSize.x, pixelSize.y)
+                                       : document_->RenderElement(elementId_, pixelSize.x, pixelSize.y);
   if (!rendered) return nullptr;
   auto bitmap = std::make_shared<const gfx::Bitmap>(std::move(*rendered));
   if (cache_.size() >= kSizesKept) cache_.erase(cache_.begin());

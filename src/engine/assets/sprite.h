@@ -22,6 +22,10 @@ class Sprite {
   static std::shared_ptr<const Sprite> FromBitmap(std::string name, gfx::Bitmap bitmap);
   static std::shared_ptr<const Sprite> FromSvg(std::string name, std::shared_ptr<const gfx::SvgDocument> document,
                                                std::string elementId = {});
+  // One element drawn where its document places it, over a shared area: the parts of a figure.
+  static std::shared_ptr<const Sprite> FromSvgInPlace(std::string name,
+                                                      std::shared_ptr<const gfx::SvgDocument> document,
+                                                      std::string elementId, gfx::Rect area);
 
   const std::string& Name() const { return name_; }
   // Size in canvas units when shown at its natural size.
@@ -42,6 +46,7 @@ class Sprite {
   gfx::BitmapRef bitmap_;
   std::shared_ptr<const gfx::SvgDocument> document_;
   std::string elementId_;
+  std::optional<gfx::Rect> area_;
   struct Cached {
     glm::ivec2 size;
     gfx::BitmapRef bitmap;

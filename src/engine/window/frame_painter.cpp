@@ -48,7 +48,13 @@ void FramePainter::PaintCommand(const gfx::DrawCommand& command) {
     const SDL_Rect rect{clip.x, clip.y, clip.width, clip.height};
     SDL_RenderSetClipRect(renderer_, &rect);
   } else {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    // A clip spanning the whole target, not none: after a clipped batch some renderers keep the old
+    // clip when it is merely switched off.
+    SDL_Rect whole{0, 0, 0, 0};
+    SDL_RenderGetViewport(renderer_, &whole);
+    whole.x = 0;
+    whole.y = 0;
+    SDL_RenderSetClipRect(renderer_, &whole);
   }
   vertices_.resize(triangleVertices);
   std::transform(command.vertices.begin(), command.vertices.begin() + static_cast<std::ptrdiff_t>(triangleVertices),

@@ -1,0 +1,47 @@
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/startup/command_line.h"
+#include "app/startup/data_folder.h"
+#include "app/startup/game_window.h"
+#include "engine/core/main_loop.h"
+#include "engine/core/runtime.h"
+#include "engine/register_types.h"
+#include "engine/scene/scene_library.h"
+
+namespace {
+
+constexpr const char* kFirstScene = "Kit";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int exitCode = 0;
+  auto line = app::ParseCommandLine(argc, argv, exitCode);
+  if (!line) return exitCode;
+
+  std::string error;
+  auto folder = app::DataFolder::Open(line->dataFolder, error);
+  if (!folder) {
+    std::cerr << "tumbleyard: " << error << "\n";
+    return 1;
+  }
+  engine::World world = app::OpenGameWorld(folder->Path(), error);
+  if (!world.display) {
+    std::cerr << "tumbleyard: " << error << "\n";
+    return 1;
+  }
+  world.seed = std::random_device{}();
+  engine::Runtime runtime(std::move(world));
+  engine::Runtime::Scope scope(runtime);
+  engine::RegisterEngineTypes(runtime.Types());
+  const std::string scene = line->scene.empty() ? kFirstScene : line->scene;
+  if (!runtime.Local<engine::SceneLibrary>().LoadScene(scene, &error)) {
+    std::cerr << "tumbleyard: " << error << "\n";
+    return 1;
+  }
+  engine::RunMainLoop(runtime);
+  return 0;
+}

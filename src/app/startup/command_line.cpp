@@ -1,0 +1,49 @@
+#include "app/startup/command_line.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+namespace {
+
+std::filesystem::path DefaultDataFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data != '\0') {
+    return std::filesystem::path(data) / "tumbleyard";
+  }
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "tumbleyard";
+}
+
+}  // namespace
+
+std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode) {
+  CommandLine line;
+  CLI::App parser("Tumbleyard: Ludo for two or four players.", "tumbleyard");
+  parser.set_version_flag("--version", std::string("tumbleyard ") + TUMBLEYARD_VERSION);
+  std::string dataFolder;
+  parser.add_option("--data-dir", dataFolder,
+                    "Where the game keeps what it stores (default: $XDG_DATA_HOME/tumbleyard)");
+  parser.add_option("--scene", line.scene, "Open this scene instead of the game's first one");
+  try {
+    parser.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << parser.help();
+    exitCode = 0;
+    return std::nullopt;
+  } catch (const CLI::CallForVersion&) {
+    std::cout << parser.version() << "\n";
+    exitCode = 0;
+    return std::nullopt;
+  } catch (const CLI::ParseError& error) {
+    std::cerr << "tumbleyard: " << error.what() << " (see --help)\n";
+    exitCode = 2;
+    return std::nullopt;
+  }
+  line.dataFolder = dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path(dataFolder);
+  return line;
+}
+
+}  // namespace app
