@@ -299,6 +299,7 @@ void Runtime::Frame() {
   Scope scope(*this);
   AdvanceClock();
   PollInput();
+  if (world_.http) world_.http->Poll();
   for (auto* system : std::vector(systems_)) system->BeforeUpdate();
   RunStarts();
   RunFixedSteps();
