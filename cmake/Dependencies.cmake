@@ -26,3 +26,13 @@ foreach(target PkgConfig::sdl2 PkgConfig::pangocairo PkgConfig::librsvg_2_0 PkgC
     set_target_properties(${target} PROPERTIES INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${dirs}")
   endif()
 endforeach()
+
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(SQLite3 REQUIRED)
+# MessagePack for C++ is header-only; it needs no library, and no Boost when told so.
+add_library(ext_msgpack INTERFACE)
+target_compile_definitions(ext_msgpack INTERFACE MSGPACK_NO_BOOST)
+add_library(ext::msgpack ALIAS ext_msgpack)
+pkg_check_modules(enet REQUIRED IMPORTED_TARGET libenet)
+add_library(ext::enet ALIAS PkgConfig::enet)
