@@ -36,3 +36,6 @@ target_compile_definitions(ext_msgpack INTERFACE MSGPACK_NO_BOOST)
 add_library(ext::msgpack ALIAS ext_msgpack)
 pkg_check_modules(enet REQUIRED IMPORTED_TARGET libenet)
 add_library(ext::enet ALIAS PkgConfig::enet)
+# Debian builds cpp-httplib as a library; its headers must see the same options the library was built with.
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+add_library(ext::httplib ALIAS PkgConfig::httplib)
