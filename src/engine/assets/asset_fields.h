@@ -4,6 +4,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/field_codec.h"
+#include "engine/figure/figure_data.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ bool ParseResource(Ref& value, const FieldInput& input, std::string& error, Load
 }
 }  // namespace codec
 
-// Fields that hold a sprite or a sound by name. Clones share the loaded asset.
+// Fields that hold a sprite, a sound or a figure by name. Clones share the loaded asset.
 template <>
 struct FieldCodec<SpriteRef> : PlainCodec<SpriteRef> {
   static constexpr std::string_view kind = "sprite";
@@ -44,6 +45,20 @@ struct FieldCodec<AudioClipRef> : PlainCodec<AudioClipRef> {
     });
   }
   static std::string Format(const AudioClipRef& value) { return value ? value->name : "none"; }
+};
+
+template <>
+struct FieldCodec<std::shared_ptr<const figure::FigureData>> : PlainCodec<std::shared_ptr<const figure::FigureData>> {
+  static constexpr std::string_view kind = "figure";
+  static bool Parse(std::shared_ptr<const figure::FigureData>& value, const FieldInput& input,
+                    const ParseContext& context, std::string& error) {
+    return codec::ParseResource(value, input, error, [&context](std::string_view name, std::string& reason) {
+      return context.Assets().Figure(name, &reason);
+    });
+  }
+  static std::string Format(const std::shared_ptr<const figure::FigureData>& value) {
+    return value ? value->Name() : "none";
+  }
 };
 
 }  // namespace engine

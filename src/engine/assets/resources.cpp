@@ -12,6 +12,7 @@
 #include "engine/assets/svg_variant.h"
 #include "engine/audio/audio_decode.h"
 #include "engine/core/runtime.h"
+#include "engine/figure/figure_data.h"
 
 namespace engine {
 
@@ -160,6 +161,35 @@ AudioClipRef Resources::Audio(std::string_view name, std::string* reason) {
   return Keep(sounds_, key, std::move(clip));
 }
 
+std::shared_ptr<const figure::FigureData> Resources::Figure(std::string_view name, std::string* reason) {
+  const std::string key(name);
+  if (auto cached = Cached(figures_, key)) return cached;
+  auto text = Read(name, std::span(kTextExtensions).first(1), reason);
+  if (!text) return nullptr;
+  const auto json = nlohmann::json::parse(*text, nullptr, false);
+  const auto svg = json.is_object() ? json.find("svg") : json.end();
+  if (svg == json.end() || !svg->is_string()) {
+    Explain(reason, "figure '" + key + "' names no \"svg\" document");
+    return nullptr;
+  }
+  // Named beside the figure, so the name runs through the same checks as any other.
+  const std::string svgName = (std::filesystem::path(key).parent_path() / svg->get<std::string>()).generic_string();
+  auto document = Svg(svgName, reason);
+  if (!document) return nullptr;
+  auto loaded = figure::FigureData::Parse(*text, std::move(document), key);
+  if (!loaded.figure) Explain(reason, "figure '" + key + "': " + loaded.error);
+  return Keep(figures_, key, std::move(loaded.figure));
+}
+
+bool Resources::IsAssetKind(std::string_view kind) { return kind == "sprite" || kind == "audio" || kind == "figure"; }
+
+std::shared_ptr<const void> Resources::Preload(std::string_view kind, std::string_view name) {
+  if (kind == "sprite") return Sprite(name);
+  if (kind == "audio") return Audio(name);
+  if (kind == "figure") return Figure(name);
+  return nullptr;
+}
+
 SpriteRef Resources::SpriteFromBytes(std::string name, std::string_view bytes, std::string* reason) {
   return DecodeSprite(std::move(name), bytes, reason);
 }
@@ -168,7 +198,8 @@ void Resources::ReleaseUnused() {
   std::lock_guard lock(mutex_);
   std::erase_if(sprites_, [](const auto& entry) { return entry.second.use_count() == 1; });
   std::erase_if(sounds_, [](const auto& entry) { return entry.second.use_count() == 1; });
-  // Documents last: the sprites just dropped held some of them.
+  std::erase_if(figures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  // Documents last: the sprites and figures just dropped held some of them.
   std::erase_if(documents_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 

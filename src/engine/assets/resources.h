@@ -13,12 +13,16 @@
 #include "engine/assets/audio_clip.h"
 #include "engine/assets/sprite.h"
 
+namespace engine::figure {
+class FigureData;
+}
+
 namespace engine {
 
 class Runtime;
 
-// What ships with the game, by name (see AssetName): texts, raw bytes, sprites and sounds, read from
-// the device's assets folder. Sprites, SVG documents and sounds are kept once loaded, so one name
+// What ships with the game, by name (see AssetName): texts, raw bytes, sprites, sounds and figures, read
+// from the device's assets folder. Sprites, SVG documents, sounds and figures are kept once loaded, so one name
 // gives one shared object. A name that could leave the folder reads as missing, with the reason.
 // Loads may run on a background thread: the caches are guarded, and decoding happens outside the lock.
 class Resources {
@@ -39,6 +43,13 @@ class Resources {
   std::shared_ptr<const gfx::SvgDocument> Svg(std::string_view name, std::string* reason = nullptr);
   // .ogg, .wav or .flac may be left off.
   AudioClipRef Audio(std::string_view name, std::string* reason = nullptr);
+  // A figure's JSON (.json may be left off) with the SVG document its "svg" names, beside it.
+  std::shared_ptr<const figure::FigureData> Figure(std::string_view name, std::string* reason = nullptr);
+
+  // Whether fields of a kind name assets ("sprite", "audio", "figure"), and the loading of one into the
+  // caches, for scenes read in the background. Nothing for any other kind.
+  static bool IsAssetKind(std::string_view kind);
+  std::shared_ptr<const void> Preload(std::string_view kind, std::string_view name);
 
   // A picture from bytes that did not come from the folder, such as a download; not kept.
   static SpriteRef SpriteFromBytes(std::string name, std::string_view bytes, std::string* reason = nullptr);
@@ -63,6 +74,7 @@ class Resources {
   std::unordered_map<std::string, std::shared_ptr<const engine::Sprite>> sprites_;
   std::unordered_map<std::string, std::shared_ptr<const gfx::SvgDocument>> documents_;
   std::unordered_map<std::string, std::shared_ptr<const AudioClip>> sounds_;
+  std::unordered_map<std::string, std::shared_ptr<const figure::FigureData>> figures_;
 };
 
 }  // namespace engine

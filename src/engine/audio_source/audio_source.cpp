@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/asset_fields.h"
 #include "engine/audio_source/audio_source_system.h"
 
 namespace engine {
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
-  type.Field("volume", &AudioSource::volume_)
+  type.Field("clip", &AudioSource::clip_)
+      .Field("volume", &AudioSource::volume_)
       .Field("loop", &AudioSource::loop_)
       .Field("playOnAwake", &AudioSource::playOnAwake_)
       .Handler("Play", &AudioSource::Play)

@@ -1,11 +1,16 @@
 #include "engine/figure/figure.h"
 
+#include <array>
+
 #include "engine/assets/console.h"
+#include "engine/ui/image_geometry.h"
 
 namespace engine::figure {
 
 void Figure::Describe(TypeBuilder<Figure>& type) {
-  type.Field("startingAnimation", &Figure::startingAnimation)
+  type.Base<ui::Graphic>("Graphic")
+      .Field("data", &Figure::data_)
+      .Field("startingAnimation", &Figure::startingAnimation)
       .Field("startingLoop", &Figure::startingLoop)
       .Field("timeScale", &Figure::timeScale)
       .Field("freeze", &Figure::freeze)
@@ -22,7 +27,18 @@ void Figure::Initialize(bool overwrite) {
   pose_.emplace(*built_);
   state_ = std::make_unique<AnimationState>(built_, &GetRuntime().GetTime(), &GetRuntime().Local<Console>());
   if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
+  MakeSprites();
   PoseNow();
+  Changed();
+}
+
+void Figure::MakeSprites() {
+  sprites_.clear();
+  const auto& document = built_->Document();
+  if (!document) return;
+  for (const PartSetup& part : built_->Parts()) {
+    sprites_.push_back(Sprite::FromSvgInPlace(part.element, document, part.element, built_->Area()));
+  }
 }
 
 AnimationState& Figure::State() {
@@ -63,7 +79,33 @@ void Figure::PoseNow() {
   }
   if (posed == posed_) return;
   posed_ = std::move(posed);
-  Owner().Touch();
+  Changed();
+}
+
+void Figure::BuildMesh(ui::Mesh& mesh, const ui::MeshContext& context) {
+  const gfx::Rect area = Area();
+  if (sprites_.empty() || area.Empty() || context.rect.size.x <= 0 || context.rect.size.y <= 0) return;
+  const Rect2 fitted = ui::FitAspect(context.rect, {area.width, area.height});
+  const glm::ivec2 pixels = glm::max(glm::ivec2(glm::round(fitted.size * context.pixelScale)), glm::ivec2(1, 1));
+  const float unitsPerDocument = fitted.size.x / area.width;
+  const glm::vec2 areaOrigin{area.x, area.y};
+  const std::array<glm::vec2, 4> corners{areaOrigin, areaOrigin + glm::vec2(area.width, 0),
+                                         areaOrigin + glm::vec2(area.width, area.height),
+                                         areaOrigin + glm::vec2(0, area.height)};
+  for (std::size_t i = 0; i < posed_.size() && i < sprites_.size(); ++i) {
+    const PosedPart& part = posed_[i];
+    if (!part.visible || part.opacity <= 0 || !sprites_[i]) continue;
+    gfx::BitmapRef texture = sprites_[i]->Raster(pixels);
+    if (!texture) continue;
+    std::array<glm::vec2, 4> placed;
+    for (std::size_t c = 0; c < corners.size(); ++c) {
+      const glm::vec2 moved(part.transform * glm::vec3(corners[c], 1));
+      placed[c] = fitted.min + (moved - areaOrigin) * unitsPerDocument;
+    }
+    gfx::Color color = Color();
+    color.a *= part.opacity;
+    mesh.AddQuad(texture, placed, color);
+  }
 }
 
 }  // namespace engine::figure

@@ -8,11 +8,13 @@
 
 #include <glm/mat3x3.hpp>
 
+#include "engine/assets/asset_fields.h"
+#include "engine/assets/sprite.h"
 #include "engine/core/engine.h"
 #include "engine/figure/animation_state.h"
 #include "engine/figure/figure_data.h"
 #include "engine/figure/pose.h"
-#include "engine/tween/fadeable.h"
+#include "engine/ui/graphic.h"
 
 namespace engine::figure {
 
@@ -28,8 +30,11 @@ struct PosedPart {
 };
 
 // A cut-out figure on a scene object: it plays its data's animations on tracks and poses its parts
-// every frame, on game time times its own time scale. The canvas draws its posed parts.
-class Figure final : public Component, public tween::Fadeable {
+// every frame, on game time times its own time scale. The canvas draws its posed parts, the figure's
+// area fitted into the object's rectangle, each part rasterised at that size on screen; the mesh is
+// built again only when the pose or the size changes. Its colour tints the parts; its fades go
+// through `alpha`.
+class Figure final : public ui::Graphic {
  public:
   static constexpr std::string_view kTypeName = "Figure";
   static void Describe(TypeBuilder<Figure>& type);
@@ -67,7 +72,11 @@ class Figure final : public Component, public tween::Fadeable {
   void Awake() override;
   void Update() override;
 
+ protected:
+  void BuildMesh(ui::Mesh& mesh, const ui::MeshContext& context) override;
+
  private:
+  void MakeSprites();
   void PoseNow();
 
   std::shared_ptr<const FigureData> data_;
@@ -76,6 +85,7 @@ class Figure final : public Component, public tween::Fadeable {
   std::unique_ptr<AnimationState> empty_;
   std::optional<Pose> pose_;
   std::vector<PosedPart> posed_;
+  std::vector<SpriteRef> sprites_;  // one a part, drawn in place over the area
 };
 
 }  // namespace engine::figure

@@ -78,11 +78,16 @@ struct LoadedFigure;
 //      "parts": {"head": {"opacity": [{"time": 0, "value": 1}], "visible": [{"time": 0, "value": true}]}}}}}
 //
 // A key's "curve" ("linear" when left out, "stepped", or an ease name) leads to the next key. An
-// animation's duration defaults to its last key.
+// animation's duration defaults to its last key. Figures loaded by name also give the file of their
+// document beside them, as "svg": "die.svg".
 class FigureData {
  public:
   // With a document, every part's element must be drawn by it.
-  static LoadedFigure Parse(std::string_view json, std::shared_ptr<const gfx::SvgDocument> document = nullptr);
+  static LoadedFigure Parse(std::string_view json, std::shared_ptr<const gfx::SvgDocument> document = nullptr,
+                            std::string name = {});
+
+  // The resource name it was loaded by; empty for one parsed from text.
+  const std::string& Name() const { return name_; }
 
   const std::vector<BoneSetup>& Bones() const { return bones_; }
   const std::vector<PartSetup>& Parts() const { return parts_; }
@@ -96,6 +101,7 @@ class FigureData {
 
  private:
   friend class FigureReader;
+  std::string name_;
   std::vector<BoneSetup> bones_;
   std::vector<PartSetup> parts_;
   std::vector<FigureAnimation> animations_;

@@ -175,8 +175,10 @@ class FigureReader {
   FigureData& figure_;
 };
 
-LoadedFigure FigureData::Parse(std::string_view json, std::shared_ptr<const gfx::SvgDocument> document) {
+LoadedFigure FigureData::Parse(std::string_view json, std::shared_ptr<const gfx::SvgDocument> document,
+                               std::string name) {
   auto figure = std::make_shared<FigureData>();
+  figure->name_ = std::move(name);
   figure->document_ = std::move(document);
   try {
     FigureReader(*figure).Read(Json::parse(json.begin(), json.end()));

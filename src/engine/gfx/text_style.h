@@ -10,7 +10,9 @@ namespace engine::gfx {
 enum class TextAlign { Start, Center, End };
 enum class VerticalAlign { Top, Middle, Bottom };
 
-inline constexpr const char* kDefaultFontFamilies = "Quicksand,Noto Sans Arabic,Noto Sans Devanagari,Noto Color Emoji";
+// No emoji font in the list: Pango would take digits, '#' and '*' from it (they are emoji keycap bases),
+// with its wide advances. Emoji and flags still come in colour, through Pango's emoji fallback.
+inline constexpr const char* kDefaultFontFamilies = "Quicksand,Noto Sans Arabic,Noto Sans Devanagari";
 
 struct TextStyle {
   std::string fontFamilies = kDefaultFontFamilies;

@@ -15,11 +15,11 @@ namespace {
 constexpr float kReadShare = 0.5f;      // reading and expanding the files
 constexpr float kPreparedShare = 0.9f;  // and decoding what the scene shows and plays
 
-// Which fields of which component types name pictures and sounds, taken on the main thread so that
-// the background thread need not look at the type registry.
+// Which fields of which component types name assets, taken on the main thread so that the
+// background thread need not look at the type registry.
 struct AssetField {
   std::string name;
-  bool sprite;  // else a sound
+  std::string kind;
 };
 using AssetFields = std::map<std::string, std::vector<AssetField>, std::less<>>;
 
@@ -27,8 +27,7 @@ AssetFields CollectAssetFields(TypeRegistry& types) {
   AssetFields fields;
   for (const TypeInfo* type : types.All()) {
     for (const auto& field : type->fields) {
-      if (field.kind == "sprite" || field.kind == "audio")
-        fields[type->name].push_back({field.name, field.kind == "sprite"});
+      if (Resources::IsAssetKind(field.kind)) fields[type->name].push_back({field.name, std::string(field.kind)});
     }
   }
   return fields;
@@ -36,7 +35,7 @@ AssetFields CollectAssetFields(TypeRegistry& types) {
 
 struct AssetUse {
   std::string name;
-  bool sprite;
+  std::string kind;
 };
 
 void FindAssets(const SceneNode& node, const AssetFields& fields, std::vector<AssetUse>& uses) {
@@ -44,7 +43,7 @@ void FindAssets(const SceneNode& node, const AssetFields& fields, std::vector<As
   for (const auto& [attribute, value] : node.attributes) {
     if (found == fields.end() || value.empty() || value == "none") break;
     for (const auto& field : found->second) {
-      if (field.name == attribute) uses.push_back({value, field.sprite});
+      if (field.name == attribute) uses.push_back({value, field.kind});
     }
   }
   for (const auto& child : node.children) FindAssets(child, fields, uses);
@@ -131,12 +130,7 @@ std::shared_ptr<SceneLoad> SceneLibrary::LoadSceneAsync(std::string_view name) {
       if (work.tree) FindAssets(*work.tree, fields, uses);
       for (std::size_t i = 0; i < uses.size(); ++i) {
         // A name that fails here fails again, with its line, when the objects are made.
-        std::shared_ptr<const void> asset;
-        if (uses[i].sprite) {
-          asset = resources_.Sprite(uses[i].name);
-        } else {
-          asset = resources_.Audio(uses[i].name);
-        }
+        std::shared_ptr<const void> asset = resources_.Preload(uses[i].kind, uses[i].name);
         if (asset) work.keep.push_back(std::move(asset));
         float done = static_cast<float>(i + 1) / static_cast<float>(uses.size());
         work.load->progress_ = kReadShare + (kPreparedShare - kReadShare) * done;

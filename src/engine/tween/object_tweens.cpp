@@ -28,28 +28,27 @@ struct RectOf {
   RectTransform* operator()() const { return object ? &object->Rect() : nullptr; }
 };
 
-template <class V, class Read, class Write>
-std::shared_ptr<ValueTween<V>> RectTween(GameObject& object, V end, float duration, Read read, Write write) {
+// A tween of one value of the object's rectangle; `target` and `extra` go to the tween's constructor
+// after the getter and the setter: the end or strength, the duration, and a punch's shape.
+template <template <class> class T, class V, class Read, class Write, class... Extra>
+std::shared_ptr<T<V>> RectTween(GameObject& object, Read read, Write write, V target, Extra... extra) {
   RectOf rect{&object};
-  auto tween = std::make_shared<ValueTween<V>>([rect, read] { return rect() ? read(*rect()) : V{}; },
-                                               [rect, write](const V& value) {
-                                                 if (rect()) write(*rect(), value);
-                                               },
-                                               end, duration);
+  auto tween = std::make_shared<T<V>>([rect, read] { return rect() ? read(*rect()) : V{}; },
+                                      [rect, write](const V& value) {
+                                        if (rect()) write(*rect(), value);
+                                      },
+                                      target, extra...);
   return Targeted(object, tween);
 }
 
-template <class V, class Read, class Write>
-std::shared_ptr<PunchTween<V>> RectPunch(GameObject& object, V strength, float duration, int vibrato, float elasticity,
-                                         Read read, Write write) {
-  RectOf rect{&object};
-  auto tween = std::make_shared<PunchTween<V>>([rect, read] { return rect() ? read(*rect()) : V{}; },
-                                               [rect, write](const V& value) {
-                                                 if (rect()) write(*rect(), value);
-                                               },
-                                               strength, duration, vibrato, elasticity);
-  return Targeted(object, tween);
-}
+constexpr auto kPosition = [](RectTransform& rect) { return rect.Position(); };
+constexpr auto kSetPosition = [](RectTransform& rect, glm::vec2 value) { rect.SetPosition(value); };
+constexpr auto kAnchored = [](RectTransform& rect) { return rect.AnchoredPosition(); };
+constexpr auto kSetAnchored = [](RectTransform& rect, glm::vec2 value) { rect.SetAnchoredPosition(value); };
+constexpr auto kScale = [](RectTransform& rect) { return rect.LocalScale(); };
+constexpr auto kSetScale = [](RectTransform& rect, glm::vec3 value) { rect.SetLocalScale(value); };
+constexpr auto kRotation = [](RectTransform& rect) { return rect.Rotation(); };
+constexpr auto kSetRotation = [](RectTransform& rect, float value) { rect.SetRotation(value); };
 
 Fadeable* FadeableOf(const Handle<Component>& component) {
   return component ? dynamic_cast<Fadeable*>(component.Get()) : nullptr;
@@ -58,27 +57,19 @@ Fadeable* FadeableOf(const Handle<Component>& component) {
 }  // namespace
 
 std::shared_ptr<ValueTween<glm::vec2>> MakeMove(GameObject& object, glm::vec2 position, float duration) {
-  return RectTween(
-      object, position, duration, [](RectTransform& rect) { return rect.Position(); },
-      [](RectTransform& rect, glm::vec2 value) { rect.SetPosition(value); });
+  return RectTween<ValueTween>(object, kPosition, kSetPosition, position, duration);
 }
 
 std::shared_ptr<ValueTween<glm::vec2>> MakeAnchoredMove(GameObject& object, glm::vec2 position, float duration) {
-  return RectTween(
-      object, position, duration, [](RectTransform& rect) { return rect.AnchoredPosition(); },
-      [](RectTransform& rect, glm::vec2 value) { rect.SetAnchoredPosition(value); });
+  return RectTween<ValueTween>(object, kAnchored, kSetAnchored, position, duration);
 }
 
 std::shared_ptr<ValueTween<glm::vec3>> MakeScale(GameObject& object, glm::vec3 scale, float duration) {
-  return RectTween(
-      object, scale, duration, [](RectTransform& rect) { return rect.LocalScale(); },
-      [](RectTransform& rect, glm::vec3 value) { rect.SetLocalScale(value); });
+  return RectTween<ValueTween>(object, kScale, kSetScale, scale, duration);
 }
 
 std::shared_ptr<ValueTween<float>> MakeRotate(GameObject& object, float degrees, float duration) {
-  return RectTween(
-      object, degrees, duration, [](RectTransform& rect) { return rect.Rotation(); },
-      [](RectTransform& rect, float value) { rect.SetRotation(value); });
+  return RectTween<ValueTween>(object, kRotation, kSetRotation, degrees, duration);
 }
 
 std::shared_ptr<ValueTween<float>> MakeFade(GameObject& object, float opacity, float duration) {
@@ -101,23 +92,17 @@ std::shared_ptr<ValueTween<float>> MakeFade(GameObject& object, float opacity, f
 
 std::shared_ptr<PunchTween<glm::vec2>> MakePunchPosition(GameObject& object, glm::vec2 strength, float duration,
                                                          int vibrato, float elasticity) {
-  return RectPunch(
-      object, strength, duration, vibrato, elasticity, [](RectTransform& rect) { return rect.AnchoredPosition(); },
-      [](RectTransform& rect, glm::vec2 value) { rect.SetAnchoredPosition(value); });
+  return RectTween<PunchTween>(object, kAnchored, kSetAnchored, strength, duration, vibrato, elasticity);
 }
 
 std::shared_ptr<PunchTween<glm::vec3>> MakePunchScale(GameObject& object, glm::vec3 strength, float duration,
                                                       int vibrato, float elasticity) {
-  return RectPunch(
-      object, strength, duration, vibrato, elasticity, [](RectTransform& rect) { return rect.LocalScale(); },
-      [](RectTransform& rect, glm::vec3 value) { rect.SetLocalScale(value); });
+  return RectTween<PunchTween>(object, kScale, kSetScale, strength, duration, vibrato, elasticity);
 }
 
 std::shared_ptr<PunchTween<float>> MakePunchRotation(GameObject& object, float degrees, float duration, int vibrato,
                                                      float elasticity) {
-  return RectPunch(
-      object, degrees, duration, vibrato, elasticity, [](RectTransform& rect) { return rect.Rotation(); },
-      [](RectTransform& rect, float value) { rect.SetRotation(value); });
+  return RectTween<PunchTween>(object, kRotation, kSetRotation, degrees, duration, vibrato, elasticity);
 }
 
 std::shared_ptr<ValueTween<glm::vec2>> MoveTo(GameObject& object, glm::vec2 position, float duration) {

@@ -18,60 +18,15 @@ Tween& Tween::SetDelay(float seconds) {
   return *this;
 }
 
-Tween& Tween::SetEase(Ease ease) {
-  ease_ = ease;
-  return *this;
-}
-
 Tween& Tween::SetLoops(int loops, LoopType type) {
   loops_ = loops < 0 ? -1 : std::max(1, loops);
   loopType_ = type;
   return *this;
 }
 
-Tween& Tween::SetId(std::string id) {
-  id_ = std::move(id);
-  return *this;
-}
-
 Tween& Tween::SetTarget(Object* target) {
   target_ = target;
   hasTarget_ = target != nullptr;
-  return *this;
-}
-
-Tween& Tween::SetUnscaled(bool unscaled) {
-  unscaled_ = unscaled;
-  return *this;
-}
-
-Tween& Tween::SetAutoKill(bool autoKill) {
-  autoKill_ = autoKill;
-  return *this;
-}
-
-Tween& Tween::OnComplete(Callback callback) {
-  onComplete_ = std::move(callback);
-  return *this;
-}
-
-Tween& Tween::OnRewind(Callback callback) {
-  onRewind_ = std::move(callback);
-  return *this;
-}
-
-Tween& Tween::OnStepComplete(Callback callback) {
-  onStepComplete_ = std::move(callback);
-  return *this;
-}
-
-Tween& Tween::OnUpdate(Callback callback) {
-  onUpdate_ = std::move(callback);
-  return *this;
-}
-
-Tween& Tween::OnKill(Callback callback) {
-  onKill_ = std::move(callback);
   return *this;
 }
 

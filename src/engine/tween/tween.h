@@ -35,21 +35,21 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Tween& operator=(const Tween&) = delete;
 
   Tween& SetDelay(float seconds);
-  Tween& SetEase(Ease ease);
+  Tween& SetEase(Ease ease) { return Assign(ease_, ease); }
   // -1 loops for ever.
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
-  Tween& SetId(std::string id);
+  Tween& SetId(std::string id) { return Assign(id_, std::move(id)); }
   // Destroying the target ends the tween silently.
   Tween& SetTarget(Object* target);
   // Runs on unscaled time, so a time scale of 0 does not hold it.
-  Tween& SetUnscaled(bool unscaled);
+  Tween& SetUnscaled(bool unscaled) { return Assign(unscaled_, unscaled); }
   // Killed when it completes (the default); keep it to play it again.
-  Tween& SetAutoKill(bool autoKill);
-  Tween& OnComplete(Callback callback);
-  Tween& OnRewind(Callback callback);
-  Tween& OnStepComplete(Callback callback);
-  Tween& OnUpdate(Callback callback);
-  Tween& OnKill(Callback callback);
+  Tween& SetAutoKill(bool autoKill) { return Assign(autoKill_, autoKill); }
+  Tween& OnComplete(Callback callback) { return Assign(onComplete_, std::move(callback)); }
+  Tween& OnRewind(Callback callback) { return Assign(onRewind_, std::move(callback)); }
+  Tween& OnStepComplete(Callback callback) { return Assign(onStepComplete_, std::move(callback)); }
+  Tween& OnUpdate(Callback callback) { return Assign(onUpdate_, std::move(callback)); }
+  Tween& OnKill(Callback callback) { return Assign(onKill_, std::move(callback)); }
 
   float Duration() const { return duration_; }
   float Delay() const { return delay_; }
@@ -104,6 +104,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool Killed() const { return killed_; }
 
  private:
+  template <class V>
+  Tween& Assign(V& member, V value) {
+    member = std::move(value);
+    return *this;
+  }
   void MoveTo(double target, bool forward, bool notify);
   void RenderAt(bool forward);
   int CompletedPasses(double position) const;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/core/engine.h"
+#include "engine/tween/fadeable.h"
 
 namespace engine::ui {
 
 // Fades, disables or lets taps through a whole subtree at once; nested groups multiply.
-class CanvasGroup : public Component {
+class CanvasGroup : public Component, public tween::Fadeable {
  public:
   static constexpr std::string_view kTypeName = "CanvasGroup";
   static void Describe(TypeBuilder<CanvasGroup>& t) {
@@ -16,6 +17,8 @@ class CanvasGroup : public Component {
 
   float Alpha() const { return alpha_; }
   void SetAlpha(float alpha);
+  float Opacity() const override { return alpha_; }
+  void SetOpacity(float opacity) override { SetAlpha(opacity); }
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool value);
   bool BlocksRaycasts() const { return blocksRaycasts_; }

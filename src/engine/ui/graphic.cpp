@@ -4,11 +4,7 @@
 
 namespace engine::ui {
 
-void Graphic::SetColor(gfx::Color color) {
-  if (color == color_) return;
-  color_ = color;
-  Changed();
-}
+void Graphic::SetColor(gfx::Color color) { Set(color_, color); }
 
 void Graphic::Changed() {
   ++revision_;

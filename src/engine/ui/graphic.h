@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/gfx/color.h"
+#include "engine/tween/fadeable.h"
 #include "engine/ui/mesh.h"
 
 namespace engine::ui {
@@ -16,7 +18,7 @@ struct MeshContext {
 
 // Anything a canvas draws. It keeps the mesh it built until its own state, its rectangle or its
 // scale on screen changes, so an unchanged frame rebuilds nothing.
-class Graphic : public Component {
+class Graphic : public Component, public tween::Fadeable {
  public:
   static constexpr std::string_view kTypeName = "Graphic";
   static void Describe(TypeBuilder<Graphic>& t) {
@@ -27,6 +29,9 @@ class Graphic : public Component {
   void SetColor(gfx::Color color);
   bool RaycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+  // Fades go through the colour's alpha.
+  float Opacity() const override { return color_.a; }
+  void SetOpacity(float opacity) override { SetColor(color_.WithAlpha(opacity)); }
 
   const Mesh& CurrentMesh(float pixelScale);
   // Window pixels per unit for this graphic: the canvas's scale times the object's, in steps fine
@@ -40,6 +45,13 @@ class Graphic : public Component {
   virtual void BuildMesh(Mesh& mesh, const MeshContext& context) = 0;
   // The graphic's own state changed: rebuild and draw again.
   void Changed();
+  // Sets a member of the graphic's state, and calls Changed when that changes it.
+  template <class V>
+  void Set(V& member, V value) {
+    if (member == value) return;
+    member = std::move(value);
+    Changed();
+  }
 
  private:
   gfx::Color color_ = gfx::Color::White();

@@ -5,54 +5,14 @@
 
 namespace engine::ui {
 
-void Image::SetSprite(SpriteRef sprite) {
-  if (sprite == sprite_) return;
-  sprite_ = std::move(sprite);
-  Changed();
-}
-
-void Image::SetOverrideSprite(SpriteRef sprite) {
-  if (sprite == overrideSprite_) return;
-  overrideSprite_ = std::move(sprite);
-  Changed();
-}
-
-void Image::SetType(ImageType type) {
-  if (type == type_) return;
-  type_ = type;
-  Changed();
-}
-
-void Image::SetFillMethod(FillMethod method) {
-  if (method == fillMethod_) return;
-  fillMethod_ = method;
-  Changed();
-}
-
-void Image::SetFillAmount(float amount) {
-  amount = std::clamp(amount, 0.0f, 1.0f);
-  if (amount == fillAmount_) return;
-  fillAmount_ = amount;
-  Changed();
-}
-
-void Image::SetFillOrigin(int origin) {
-  if (origin == fillOrigin_) return;
-  fillOrigin_ = origin;
-  Changed();
-}
-
-void Image::SetFillClockwise(bool clockwise) {
-  if (clockwise == fillClockwise_) return;
-  fillClockwise_ = clockwise;
-  Changed();
-}
-
-void Image::SetPreserveAspect(bool value) {
-  if (value == preserveAspect_) return;
-  preserveAspect_ = value;
-  Changed();
-}
+void Image::SetSprite(SpriteRef sprite) { Set(sprite_, std::move(sprite)); }
+void Image::SetOverrideSprite(SpriteRef sprite) { Set(overrideSprite_, std::move(sprite)); }
+void Image::SetType(ImageType type) { Set(type_, type); }
+void Image::SetFillMethod(FillMethod method) { Set(fillMethod_, method); }
+void Image::SetFillAmount(float amount) { Set(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
+void Image::SetFillOrigin(int origin) { Set(fillOrigin_, origin); }
+void Image::SetFillClockwise(bool clockwise) { Set(fillClockwise_, clockwise); }
+void Image::SetPreserveAspect(bool value) { Set(preserveAspect_, value); }
 
 glm::vec2 Image::PreferredSize() const {
   const SpriteRef& sprite = ActiveSprite();

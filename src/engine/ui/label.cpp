@@ -7,13 +7,6 @@
 
 namespace engine::ui {
 
-template <class V>
-void Label::Set(V& member, V value) {
-  if (member == value) return;
-  member = std::move(value);
-  Changed();
-}
-
 void Label::SetText(std::string text) { Set(text_, std::move(text)); }
 void Label::SetFontSize(float size) { Set(fontSize_, size); }
 void Label::SetBold(bool bold) { Set(bold_, bold); }

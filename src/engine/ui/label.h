@@ -55,9 +55,6 @@ class Label : public Graphic, public LayoutSource {
   void BuildMesh(Mesh& mesh, const MeshContext& context) override;
 
  private:
-  template <class V>
-  void Set(V& member, V value);
-
   std::string text_;
   float fontSize_ = 40;
   bool bold_ = true;

@@ -18,12 +18,22 @@ void Mesh::AddTriangle(const gfx::BitmapRef& texture, const gfx::Vertex& a, cons
 void Mesh::AddQuad(const gfx::BitmapRef& texture, Rect2 area, glm::vec2 uvMin, glm::vec2 uvMax, gfx::Color color) {
   glm::vec2 low = area.min;
   glm::vec2 high = area.Max();
-  gfx::Vertex topLeft{low, color, uvMin};
-  gfx::Vertex topRight{{high.x, low.y}, color, {uvMax.x, uvMin.y}};
-  gfx::Vertex bottomRight{high, color, uvMax};
-  gfx::Vertex bottomLeft{{low.x, high.y}, color, {uvMin.x, uvMax.y}};
-  AddTriangle(texture, topLeft, topRight, bottomRight);
-  AddTriangle(texture, topLeft, bottomRight, bottomLeft);
+  AddCorners(texture, {{{low, color, uvMin},
+                        {{high.x, low.y}, color, {uvMax.x, uvMin.y}},
+                        {high, color, uvMax},
+                        {{low.x, high.y}, color, {uvMin.x, uvMax.y}}}});
+}
+
+void Mesh::AddQuad(const gfx::BitmapRef& texture, const std::array<glm::vec2, 4>& corners, gfx::Color color) {
+  AddCorners(texture, {{{corners[0], color, {0, 0}},
+                        {corners[1], color, {1, 0}},
+                        {corners[2], color, {1, 1}},
+                        {corners[3], color, {0, 1}}}});
+}
+
+void Mesh::AddCorners(const gfx::BitmapRef& texture, const std::array<gfx::Vertex, 4>& corners) {
+  AddTriangle(texture, corners[0], corners[1], corners[2]);
+  AddTriangle(texture, corners[0], corners[2], corners[3]);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -28,8 +29,12 @@ class Mesh {
   void AddTriangle(const gfx::BitmapRef& texture, const gfx::Vertex& a, const gfx::Vertex& b, const gfx::Vertex& c);
   // An axis-aligned quad with its texture coordinates running from uvMin to uvMax.
   void AddQuad(const gfx::BitmapRef& texture, Rect2 area, glm::vec2 uvMin, glm::vec2 uvMax, gfx::Color color);
+  // Any quad, its corners clockwise from the one where the texture's top-left goes.
+  void AddQuad(const gfx::BitmapRef& texture, const std::array<glm::vec2, 4>& corners, gfx::Color color);
 
  private:
+  // Two triangles; the corners go clockwise.
+  void AddCorners(const gfx::BitmapRef& texture, const std::array<gfx::Vertex, 4>& corners);
   std::vector<gfx::Vertex>& VerticesFor(const gfx::BitmapRef& texture);
   std::vector<MeshPart> parts_;
 };

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/figure/figure_data.h"
+
 namespace {
 
 using engine::Resources;
@@ -239,6 +241,39 @@ TEST_F(ResourcesTest, SoundsDecodeByName) {
   EXPECT_NEAR(clip->Length(), 0.1, 1e-6);
   Write("sounds/broken.wav", "RIFF....WAVE");
   EXPECT_FALSE(resources.Audio("sounds/broken"));
+}
+
+TEST_F(ResourcesTest, FiguresLoadWithTheDocumentBesideThem) {
+  constexpr std::string_view kDotSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-5 -5 10 10">
+    <circle id="dot" r="4"/><defs><circle id="hidden" r="1"/></defs></svg>)";
+  Write("figures/dot.svg", kDotSvg);
+  Write("figures/dot.json",
+        R"({"svg": "dot.svg", "bones": [{"name": "root"}], "parts": [{"name": "dot", "bone": "root"}]})");
+  Resources resources(root);
+  auto dot = resources.Figure("figures/dot");
+  ASSERT_TRUE(dot);
+  EXPECT_EQ(dot->Name(), "figures/dot");
+  ASSERT_TRUE(dot->Document());
+  EXPECT_EQ(dot->Area().width, 10);
+  EXPECT_EQ(resources.Figure("figures/dot"), dot);  // kept once loaded
+
+  Write("figures/bare.json", R"({"bones": [{"name": "root"}]})");
+  Write("figures/lost.json", R"({"svg": "nowhere.svg", "bones": [{"name": "root"}]})");
+  Write("figures/away.json", R"({"svg": "../../outside/secret.txt", "bones": [{"name": "root"}]})");
+  Write("figures/defined.json",
+        R"({"svg": "dot.svg", "bones": [{"name": "root"}], "parts": [{"name": "hidden", "bone": "root"}]})");
+  const std::pair<const char*, const char*> refused[] = {
+      {"figures/bare", "names no \"svg\""},
+      {"figures/lost", "no resource is named 'figures/nowhere.svg'"},
+      {"figures/away", "does not name a file inside the assets folder"},
+      {"figures/defined", "figure 'figures/defined': part 'hidden': the document draws no element 'hidden'"},
+      {"figures/none", "no resource is named 'figures/none'"},
+  };
+  for (const auto& [name, error] : refused) {
+    std::string reason;
+    EXPECT_FALSE(resources.Figure(name, &reason)) << name;
+    EXPECT_NE(reason.find(error), std::string::npos) << reason;
+  }
 }
 
 }  // namespace

@@ -192,14 +192,27 @@ TEST(TextLayout, RichTextSubset) {
   EXPECT_GT(InkOf(TextLayout("a<size=80>H</size>", style))->height, InkOf(TextLayout("aH", style))->height * 3 / 2);
 }
 
-TEST(TextLayout, EmojiComeInColour) {
-  const Bitmap bitmap = TextLayout("\xf0\x9f\x98\x80", Plain(60)).Render();
-  int coloured = 0;
-  for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4) {
-    const int r = bitmap.pixels[i], g = bitmap.pixels[i + 1], b = bitmap.pixels[i + 2];
-    coloured += bitmap.pixels[i + 3] > 200 && std::abs(r - b) > 80 && std::abs(g - b) > 40;
+TEST(TextLayout, EmojiAndFlagsComeInColour) {
+  // A smiling face and the flag of France.
+  for (std::string_view emoji : {"\xf0\x9f\x98\x80", "\xf0\x9f\x87\xab\xf0\x9f\x87\xb7"}) {
+    const Bitmap bitmap = TextLayout(emoji, Plain(60)).Render();
+    int coloured = 0;
+    for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4) {
+      const int r = bitmap.pixels[i], g = bitmap.pixels[i + 1], b = bitmap.pixels[i + 2];
+      coloured += bitmap.pixels[i + 3] > 200 && (std::abs(r - b) > 80 || std::abs(g - b) > 80);
+    }
+    EXPECT_GT(coloured, 100) << emoji;
   }
-  EXPECT_GT(coloured, 100);
+}
+
+// Digits, '#' and '*' are also emoji (keycap bases): they must keep the text font and its spacing.
+TEST(TextLayout, DigitsAndSymbolsTakeTheTextFont) {
+  TextStyle quicksand = Plain(36);
+  quicksand.fontFamilies = "Quicksand";
+  for (std::string_view text : {"66/100", "#1 *2"}) {
+    const float expected = TextLayout(text, quicksand).Metrics().logical.width;
+    EXPECT_NEAR(TextLayout(text, Plain(36)).Metrics().logical.width, expected, 0.5f) << text;
+  }
 }
 
 TEST(TextLayout, EllipsisKeepsTheTextInsideTheBox) {

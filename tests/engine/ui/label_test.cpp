@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/gfx/bitmap_probe_test.h"
 #include "engine/ui/draw_list_probe.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
@@ -36,6 +37,27 @@ TEST_F(LabelTest, RendersAtItsSizeOnScreenAndOnlyAgainWhenItsTextChanges) {
   EXPECT_EQ(ui_testing::Triangles(*device.display().last).at(0).corners[0].color.a, 0.5f);
   label.SetText("Play again");
   EXPECT_NE(Texture(), first);
+}
+
+// A count in a box made for it keeps inside it at any scale on screen, and its ink runs no wider
+// than the text font sets it.
+TEST_F(LabelTest, ACountFitsItsBoxAtEveryScale) {
+  for (glm::ivec2 window : {glm::ivec2(1080, 1920), glm::ivec2(540, 960), glm::ivec2(389, 691)}) {
+    ui_testing::UiDevice screen(window);
+    Label& count = Box(screen.MakeCanvas(), "count", {0, 0}, {200, 52}).AddComponent<Label>();
+    count.SetText("66/100");
+    count.SetFontSize(36);
+    count.SetWrap(false);
+    count.SetAlignment(engine::gfx::TextAlign::Start, engine::gfx::VerticalAlign::Middle);
+    screen.Step();
+    auto triangles = ui_testing::Triangles(*screen.display().last);
+    ASSERT_FALSE(triangles.empty());
+    auto ink = engine::gfx::InkBox(*triangles.front().texture);
+    ASSERT_TRUE(ink);
+    const float pixelScale = count.PixelScale();
+    EXPECT_LT(ink->x + ink->width, 200 * pixelScale) << window.x;
+    EXPECT_NEAR(ink->width, 120 * pixelScale, 12 * pixelScale) << window.x;  // "66/100" in Quicksand at 36
+  }
 }
 
 TEST_F(LabelTest, BrokenTextAndMarkupShowHarmlessly) {
