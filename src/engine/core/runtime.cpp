@@ -102,6 +102,7 @@ Scene& Runtime::ReplaceScenes(std::string name) {
   while (!old.roots_.empty()) DestroyNow(*old.roots_.back());
   scenes_.front() = std::make_unique<Scene>(std::move(name));
   MarkVisualChange();
+  activeSceneChanged.Raise(ActiveScene());
   return ActiveScene();
 }
 

@@ -154,7 +154,10 @@ TEST_F(LifecycleTest, ObjectsSurviveASceneReplacementOnlyWhenKept) {
   GameObject& kept = runtime.CreateObject("kept");
   runtime.CreateObject("dropped");
   runtime.DontDestroyOnLoad(kept);
+  std::string announced;
+  auto subscription = runtime.activeSceneChanged.Subscribe([&](engine::Scene& scene) { announced = scene.Name(); });
   runtime.ReplaceScenes("Next");
+  EXPECT_EQ(announced, "Next");
   device.Step();
   EXPECT_NE(runtime.FindObject("kept"), nullptr);
   EXPECT_EQ(runtime.FindObject("dropped"), nullptr);

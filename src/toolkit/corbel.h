@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/routine.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/type_builder.h"
+#include "engine/gfx/color.h"
+#include "engine/ui/button.h"
+#include "toolkit/log_type.h"
+#include "toolkit/singleton.h"
+
+namespace CorbelEngine {
+
+// The toolkit's hub: one persistent object that hosts the routines of its timed actions, delayed scene
+// loads, pause buttons, slow motion and small helpers. Each static reaches the hub through Instance(),
+// so the first use creates it. Interpolations will be hosted here too (To, StartInterpolation).
+class Corbel : public DesignPatterns::Singleton<Corbel> {
+ public:
+  static constexpr std::string_view kTypeName = "Corbel";
+  static constexpr std::string_view kFullTypeName = "CorbelEngine.Corbel";
+  static constexpr std::string_view Version = "1.2.0";
+  static void Describe(engine::TypeBuilder<Corbel>& /*t*/) {}
+
+  using Action = std::function<void()>;
+  using Predicate = std::function<bool()>;
+
+  // The action runs every frame, from the calling one, until the duration has passed; then the callback.
+  static engine::RoutineId For(float duration, Action action, Action callback = {});
+  static engine::RoutineId ForRealTime(float duration, Action action, Action callback = {});
+  static engine::RoutineId After(float delay, Action action);
+  static engine::RoutineId AfterRealTime(float delay, Action action);
+  // The action runs once per fixed step while the predicate holds; then the callback.
+  static engine::RoutineId While(Predicate predicate, Action action, Action callback = {});
+  static engine::RoutineId When(Predicate predicate, Action action = {});
+  // Not started: for callers to run or await.
+  static engine::Routine WaitFor(float delay);
+  static void SlowMotion(float duration, int scaleFactor, Action callback = {});
+  static void LoadLevelAfterDelay(std::string level, float delay);
+  static engine::RoutineId DOCoroutine(engine::Routine routine);
+
+  static void AddPauseListener(engine::ui::Button& button, Action onPauseIn, Action onPauseOut);
+  static void AddPauseListener(engine::ui::Button& pauseBtn, engine::ui::Button& resumeBtn, Action onPauseIn,
+                               Action onPauseOut);
+  static bool IsPaused() { return Instance().mIsPaused; }
+  static bool IsOnPause();
+
+  static engine::gfx::Color RandomColor();
+  static engine::gfx::Color RandomColor(float maxR, float maxG, float maxB, float minA);
+  static int RandomNumberLessValue(int min, int max, int prohibedValue);
+  static int RandomNumberLessValues(int min, int max, const std::vector<int>& prohibedValues);
+  static engine::gfx::Color HexToColor(std::string_view hex);
+  // Wall-clock milliseconds, whole, for running the task that many times.
+  static float TestPerformance(int iteration, const Action& task);
+
+  static bool EnableLog() { return Utils::Debugger::EnableLog(); }
+  static void SetEnableLog(bool enable) { Utils::Debugger::SetEnableLog(enable); }
+  static Utils::LogType LoggingType() { return Utils::Debugger::LoggingType(); }
+  static void SetLoggingType(Utils::LogType type) { Utils::Debugger::SetLoggingType(type); }
+  static float EditorDeltaTime() { return EditorHost::Current().deltaTime; }
+  static float EditorTimeSinceStartup() { return static_cast<float>(EditorHost::Current().timeSinceStartup); }
+
+  // Raised by LoadLevelAfterDelay once it has asked for the new scene.
+  static engine::Event<>& onSceneChanged();
+  static engine::Event<>& editorUpdate() { return EditorHost::Current().editorUpdate; }
+
+  static void StartEngine() { Instance().Begin(); }
+  // Ends every routine on the hub.
+  static void Clear() { Instance().StopAllRoutines(); }
+
+  void Awake() override { Begin(); }
+
+ private:
+  void Begin();
+  void SetPaused(bool paused, const Action& then);
+
+  bool mIsStarted = false;
+  bool mIsPaused = false;
+  engine::Subscription clearOnSceneChanged_;
+  std::vector<engine::Subscription> pauseListeners_;
+};
+
+}  // namespace CorbelEngine

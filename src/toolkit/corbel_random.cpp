@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <random>
+
+#include "engine/core/engine.h"
+#include "toolkit/corbel.h"
+
+namespace CorbelEngine {
+namespace {
+
+float Uniform(float low, float high) {
+  return std::uniform_real_distribution<float>(low, high)(engine::Runtime::Current().Random());
+}
+
+int Uniform(int low, int high) {
+  return std::uniform_int_distribution<int>(low, high)(engine::Runtime::Current().Random());
+}
+
+// One byte from two hexadecimal digits, blanks around them allowed.
+bool ParsePair(std::string_view pair, int& value) {
+  while (!pair.empty() && std::isspace(static_cast<unsigned char>(pair.front())) != 0) {
+    pair.remove_prefix(1);
+  }
+  while (!pair.empty() && std::isspace(static_cast<unsigned char>(pair.back())) != 0) {
+    pair.remove_suffix(1);
+  }
+  const auto [end, error] = std::from_chars(pair.data(), pair.data() + pair.size(), value, 16);
+  return !pair.empty() && error == std::errc{} && end == pair.data() + pair.size();
+}
+
+}  // namespace
+
+engine::gfx::Color Corbel::RandomColor() { return RandomColor(1, 1, 1, 1); }
+
+engine::gfx::Color Corbel::RandomColor(float maxR, float maxG, float maxB, float minA) {
+  engine::gfx::Color color;
+  color.r = Uniform(0.0f, maxR);
+  color.g = Uniform(0.0f, maxG);
+  color.b = Uniform(0.0f, maxB);
+  color.a = Uniform(minA, 1.0f);
+  return color;
+}
+
+int Corbel::RandomNumberLessValue(int min, int max, int prohibedValue) {
+  if (min == max && max == prohibedValue) {
+    return 0;
+  }
+  int drawn = prohibedValue;
+  while (drawn == prohibedValue) {
+    drawn = Uniform(min, max);
+  }
+  return drawn;
+}
+
+int Corbel::RandomNumberLessValues(int min, int max, const std::vector<int>& prohibedValues) {
+  if (min >= max) {
+    return 0;
+  }
+  bool anyAllowed = false;
+  for (int value = min; value <= max && !anyAllowed; ++value) {
+    anyAllowed = std::find(prohibedValues.begin(), prohibedValues.end(), value) == prohibedValues.end();
+  }
+  if (!anyAllowed) {
+    Utils::Debugger::LogError("The prohibed values list contains all number in the given range.");
+    return 0;
+  }
+  int drawn = 0;
+  do {
+    drawn = Uniform(min, max);
+  } while (std::find(prohibedValues.begin(), prohibedValues.end(), drawn) != prohibedValues.end());
+  return drawn;
+}
+
+engine::gfx::Color Corbel::HexToColor(std::string_view hex) {
+  std::string digits;
+  for (const char c : hex) {
+    if (c != '#') {
+      digits += c;
+    }
+  }
+  int channels[3] = {0, 0, 0};
+  bool parsed = digits.size() >= 6;
+  for (std::size_t i = 0; parsed && i < 3; ++i) {
+    parsed = ParsePair(std::string_view(digits).substr(i * 2, 2), channels[i]);
+  }
+  if (!parsed) {
+    Utils::Debugger::LogError("{0} is not a hexadecimal color", Instance().Owner(), digits);
+    return {0, 0, 0, 1};
+  }
+  constexpr float kByte = 255.0f;
+  return {static_cast<float>(channels[0]) / kByte, static_cast<float>(channels[1]) / kByte,
+          static_cast<float>(channels[2]) / kByte, 1};
+}
+
+float Corbel::TestPerformance(int iteration, const Action& task) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < iteration; ++i) {
+    task();
+  }
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  return static_cast<float>(elapsed.count());
+}
+
+}  // namespace CorbelEngine
