@@ -30,6 +30,7 @@ function(tumbleyard_tests layer)
   endif()
   add_executable(${layer}_tests ${sources})
   target_link_libraries(${layer}_tests PRIVATE ${layer} test_support ${TESTS_LIBRARIES} GTest::gtest_main GTest::gmock)
+  set_target_properties(${layer}_tests PROPERTIES ENABLE_EXPORTS ON)  # stack sections name their frames
   set(environment
     "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;TUMBLEYARD_ASSETS=${CMAKE_SOURCE_DIR}/assets"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
