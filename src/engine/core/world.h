@@ -9,6 +9,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/display.h"
 #include "engine/core/http_transport.h"
+#include "engine/core/room_transport.h"
 
 namespace engine {
 
@@ -21,11 +22,12 @@ struct World {
   std::string applicationVersion = "0.1.0";
   std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
   std::uint64_t seed = 0;
-  std::shared_ptr<Display> display;     // none: nothing is drawn, everything else runs
-  std::shared_ptr<AudioOutput> audio;   // none: silence, with the same timing
-  std::shared_ptr<HttpTransport> http;  // none: every request fails at once
-  std::filesystem::path assetsFolder;   // what ships with the game
-  std::filesystem::path dataFolder;     // what this device keeps between runs
+  std::shared_ptr<Display> display;      // none: nothing is drawn, everything else runs
+  std::shared_ptr<AudioOutput> audio;    // none: silence, with the same timing
+  std::shared_ptr<HttpTransport> http;   // none: every request fails at once
+  std::shared_ptr<RoomTransport> rooms;  // none: the room service cannot be reached
+  std::filesystem::path assetsFolder;    // what ships with the game
+  std::filesystem::path dataFolder;      // what this device keeps between runs
 };
 
 }  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/room_transport.h"
+
+namespace platform::realtime {
+
+// Links to the room service over UDP, through ENet. A link does its network work only when polled,
+// on the thread that polls it.
+class EnetRoomTransport final : public engine::RoomTransport {
+ public:
+  EnetRoomTransport();
+  ~EnetRoomTransport() override;
+  EnetRoomTransport(const EnetRoomTransport&) = delete;
+  EnetRoomTransport& operator=(const EnetRoomTransport&) = delete;
+
+  std::unique_ptr<engine::RoomLink> Open(const std::string& address) override;
+
+ private:
+  bool ready_ = false;
+};
+
+}  // namespace platform::realtime

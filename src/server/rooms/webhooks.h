@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "wire/realtime/value.h"
+
+namespace server::rooms {
+
+// Where a forwarded write or event happened and who made it.
+struct ForwardOrigin {
+  std::string appId;
+  std::string appVersion;
+  std::string region;
+  std::string room;
+  std::string userId;  // the sender's
+  std::int32_t actor = 0;
+};
+
+struct ForwardedEvent {
+  ForwardOrigin origin;
+  std::uint8_t code = 0;
+  std::optional<wire::realtime::EventData> data;
+};
+
+struct ForwardedProperty {
+  ForwardOrigin origin;
+  std::int32_t target = 0;  // 0: the room
+  std::string key;
+  wire::realtime::Value value;
+};
+
+// The backend's side of forwarding, called in the order the room applied things.
+class Webhooks {
+ public:
+  virtual ~Webhooks() = default;
+  virtual void EventForwarded(const ForwardedEvent& event) = 0;
+  virtual void PropertyForwarded(const ForwardedProperty& property) = 0;
+};
+
+}  // namespace server::rooms

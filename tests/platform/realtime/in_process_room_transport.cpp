@@ -1,0 +1,76 @@
+#include "in_process_room_transport.h"
+
+#include <cmath>
+
+namespace rooms_testing {
+
+namespace {
+
+using server::rooms::InProcessLinkState;
+using server::rooms::InProcessLoss;
+
+class InProcessRoomLink final : public engine::RoomLink {
+ public:
+  InProcessRoomLink(std::shared_ptr<server::rooms::InProcessRoomHost> host, std::shared_ptr<engine::Clock> clock)
+      : host_(std::move(host)), clock_(std::move(clock)), id_(host_->Connect(Now())) {}
+  ~InProcessRoomLink() override { Close(); }
+  InProcessRoomLink(const InProcessRoomLink&) = delete;
+  InProcessRoomLink& operator=(const InProcessRoomLink&) = delete;
+
+  server::rooms::ConnectionId Id() const { return id_; }
+
+  bool Send(engine::RoomBytes message) override {
+    if (host_->State(id_, Now()) == InProcessLinkState::Lost) return false;
+    host_->Send(id_, std::move(message), Now());
+    return true;
+  }
+
+  engine::RoomLinkUpdate Poll() override {
+    engine::RoomLinkUpdate update;
+    update.messages = host_->Receive(id_, Now());
+    switch (host_->State(id_, Now())) {
+      case InProcessLinkState::Connecting:
+        update.state = engine::RoomLinkState::Connecting;
+        break;
+      case InProcessLinkState::Connected:
+        update.state = engine::RoomLinkState::Connected;
+        break;
+      case InProcessLinkState::Lost:
+        update.state = engine::RoomLinkState::Lost;
+        update.loss = LossOf(host_->Loss(id_));
+        break;
+    }
+    return update;
+  }
+
+  void Close() override { host_->Close(id_, Now()); }
+
+ private:
+  static engine::RoomLinkLoss LossOf(InProcessLoss loss) {
+    switch (loss) {
+      case InProcessLoss::Severed:
+        return engine::RoomLinkLoss::TimedOut;
+      case InProcessLoss::BadMessage:
+        return engine::RoomLinkLoss::RefusedByServer;
+      case InProcessLoss::ClosedByDevice:
+      case InProcessLoss::None:
+        break;
+    }
+    return engine::RoomLinkLoss::Closed;
+  }
+  std::int64_t Now() const { return std::llround(clock_->Seconds() * 1000.0); }
+
+  std::shared_ptr<server::rooms::InProcessRoomHost> host_;
+  std::shared_ptr<engine::Clock> clock_;
+  server::rooms::ConnectionId id_;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::RoomLink> InProcessRoomTransport::Open(const std::string& /*address*/) {
+  auto link = std::make_unique<InProcessRoomLink>(host_, clock_);
+  lastLink_ = link->Id();
+  return link;
+}
+
+}  // namespace rooms_testing
