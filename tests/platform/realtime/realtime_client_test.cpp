@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "support/room_test_doubles.h"
 #include "in_process_room_transport.h"
 #include "recording_client.h"
+#include "support/room_test_doubles.h"
 
 namespace rooms_testing {
 namespace {

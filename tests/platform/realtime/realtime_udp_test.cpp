@@ -5,10 +5,10 @@
 #include <memory>
 #include <thread>
 
-#include "support/room_test_doubles.h"
 #include "platform/realtime/enet_room_transport.h"
 #include "recording_client.h"
 #include "server/rooms/room_server.h"
+#include "support/room_test_doubles.h"
 
 namespace rooms_testing {
 namespace {

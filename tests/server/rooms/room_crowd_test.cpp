@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "support/room_test_doubles.h"
 #include "server/rooms/in_process_host.h"
+#include "support/room_test_doubles.h"
 #include "wire/realtime/codec.h"
 
 namespace rooms_testing {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/room_test_doubles.h"
 #include "server/rooms/room_service.h"
+#include "support/room_test_doubles.h"
 #include "wire/realtime/limits.h"
 
 namespace rooms_testing {

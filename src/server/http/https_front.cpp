@@ -1,0 +1,98 @@
+#include "server/http/https_front.h"
+
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "server/backend/backend.h"
+#include "server/http/server_key.h"
+#include "wire/backend/endpoints.h"
+
+namespace server::http {
+namespace {
+
+// Fifty devices with a connection or two each, and room for slow ones: a kept-alive connection holds
+// a thread until it goes quiet for the keep-alive time.
+constexpr std::size_t kThreads = 128;
+constexpr int kBacklog = 512;
+constexpr time_t kKeepAliveSeconds = 1;
+constexpr std::size_t kKeepAliveRequests = 100;
+constexpr time_t kReadWriteTimeoutSeconds = 5;
+
+std::string HostName(const httplib::Request& request) {
+  std::string host = request.get_header_value("Host");
+  if (const auto colon = host.rfind(':'); colon != std::string::npos && host.find(']') == std::string::npos) {
+    host.resize(colon);
+  }
+  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return host;
+}
+
+}  // namespace
+
+HttpsFront::HttpsFront(const ServerKey& key, backend::Backend& backend)
+    : server_(std::make_unique<httplib::SSLServer>(key.Certificate(), key.Key())), backend_(backend) {
+  if (!server_->is_valid()) throw ListenError("the TLS key cannot be used");
+  server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  server_->set_tcp_nodelay(true);
+  server_->set_keep_alive_timeout(kKeepAliveSeconds);
+  server_->set_keep_alive_max_count(kKeepAliveRequests);
+  server_->set_read_timeout(kReadWriteTimeoutSeconds);
+  server_->set_write_timeout(kReadWriteTimeoutSeconds);
+  server_->set_payload_max_length(wire::backend::endpoints::kMaxRequestBytes);
+  // The library's own options add SO_REUSEPORT, with which a second server shares a busy port without
+  // a word. SO_REUSEADDR alone still refuses a port that is listened on, and lets a restart through.
+  server_->set_socket_options([this](int socket) {
+    const int on = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    listenSocket_ = socket;
+  });
+  Route();
+}
+
+HttpsFront::~HttpsFront() = default;
+
+int HttpsFront::Bind(const std::string& host, int port) {
+  errno = 0;
+  const int bound = port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
+  if (bound < 0) {
+    const std::string reason = errno != 0 ? std::strerror(errno) : "the address cannot be used";
+    throw ListenError("cannot listen on " + host + ":" + std::to_string(port) + ": " + reason);
+  }
+  // The library listens with a backlog of 5; listening again on the same socket raises it.
+  ::listen(listenSocket_, kBacklog);
+  return bound;
+}
+
+void HttpsFront::Run() { server_->listen_after_bind(); }
+
+void HttpsFront::Stop() { server_->stop(); }
+
+void HttpsFront::Route() {
+  // Bodies are read only for routed handlers, so every method is routed and sorted here by host.
+  const auto dispatch = [this](const httplib::Request& request, httplib::Response& response) {
+    const std::string host = HostName(request);
+    if (host == wire::backend::endpoints::kHost) {
+      if (request.method != "POST") {
+        response.status = 405;
+        return;
+      }
+      const std::string ticket = request.get_header_value(std::string(wire::backend::endpoints::kTicketHeader));
+      auto reply = backend_.Handle({request.path, ticket, request.body});
+      response.status = reply.status;
+      response.set_content(reply.body, "application/json");
+      return;
+    }
+    // The content host, the web service, geo-IP and the push relay are answered here as they come.
+    response.status = 404;
+  };
+  server_->Get(".*", dispatch);
+  server_->Post(".*", dispatch);
+  server_->Put(".*", dispatch);
+  server_->Delete(".*", dispatch);
+  server_->Patch(".*", dispatch);
+}
+
+}  // namespace server::http

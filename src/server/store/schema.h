@@ -1,0 +1,12 @@
+#pragma once
+
+namespace server::store {
+
+class Database;
+
+inline constexpr int kSchemaVersion = 1;
+
+// Brings an older file up to kSchemaVersion, one step a transaction; refuses a newer one.
+void MigrateSchema(Database& database);
+
+}  // namespace server::store
