@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -11,6 +13,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/gfx/color.h"
 #include "engine/ui/button.h"
+#include "toolkit/editor_coroutine.h"
 #include "toolkit/log_type.h"
 #include "toolkit/singleton.h"
 
@@ -42,6 +45,9 @@ class Corbel : public DesignPatterns::Singleton<Corbel> {
   static void SlowMotion(float duration, int scaleFactor, Action callback = {});
   static void LoadLevelAfterDelay(std::string level, float delay);
   static engine::RoutineId DOCoroutine(engine::Routine routine);
+  static std::shared_ptr<EditorCoroutine> DOEditorCoroutine(EditorSteps routine) {
+    return EditorCoroutine::Start(std::move(routine));
+  }
 
   static void AddPauseListener(engine::ui::Button& button, Action onPauseIn, Action onPauseOut);
   static void AddPauseListener(engine::ui::Button& pauseBtn, engine::ui::Button& resumeBtn, Action onPauseIn,

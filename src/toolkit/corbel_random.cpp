@@ -32,7 +32,15 @@ bool ParsePair(std::string_view pair, int& value) {
 
 }  // namespace
 
-engine::gfx::Color Corbel::RandomColor() { return RandomColor(1, 1, 1, 1); }
+// Three draws: an opaque colour takes none for its alpha, which keeps the seeded stream of draws as it is.
+engine::gfx::Color Corbel::RandomColor() {
+  engine::gfx::Color color;
+  color.r = Uniform(0.0f, 1.0f);
+  color.g = Uniform(0.0f, 1.0f);
+  color.b = Uniform(0.0f, 1.0f);
+  color.a = 1;
+  return color;
+}
 
 engine::gfx::Color Corbel::RandomColor(float maxR, float maxG, float maxB, float minA) {
   engine::gfx::Color color;

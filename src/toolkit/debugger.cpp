@@ -26,9 +26,8 @@ LogType Debugger::LoggingType() { return engine::Runtime::Current().Local<LogSet
 
 void Debugger::SetLoggingType(LogType type) { engine::Runtime::Current().Local<LogSettings>().loggingType = type; }
 
-// The console keeps text only, so the context object travels no further than this.
-void Debugger::Print(std::string text, const engine::GameObject* /*context*/) {
-  engine::Runtime::Current().Local<engine::Console>().Log(std::move(text));
+void Debugger::Print(std::string text, engine::Handle<engine::GameObject> context) {
+  engine::Runtime::Current().Local<engine::Console>().Log(std::move(text), std::move(context));
 }
 
 }  // namespace CorbelEngine::Utils

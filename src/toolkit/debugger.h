@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "toolkit/log_type.h"
 #include "toolkit/text/composite_format.h"
 
@@ -20,19 +21,19 @@ class Debugger {
   requires(std::constructible_from<toolkit::FormatArg, const Args&>&&...) static void Log(std::string_view message,
                                                                                           const Args&... args) {
     if (LoggingType() != LogType::Verbose && EnableLog()) {
-      Print(Compose(message, args...), nullptr);
+      Print(Compose(message, args...), {});
     }
   }
   template <class... Args>
   requires(std::constructible_from<toolkit::FormatArg, const Args&>&&...) static void LogError(std::string_view message,
                                                                                                const Args&... args) {
     if (EnableLog()) {
-      Print(Compose(message, args...), nullptr);
+      Print(Compose(message, args...), {});
     }
   }
   template <class... Args>
   requires(std::constructible_from<toolkit::FormatArg, const Args&>&&...) static void LogError(
-      std::string_view message, const engine::GameObject& context, const Args&... args) {
+      std::string_view message, engine::GameObject& context, const Args&... args) {
     if (EnableLog()) {
       Print(Compose(message, args...), &context);
     }
@@ -53,7 +54,7 @@ class Debugger {
       return toolkit::Format(message, args...);
     }
   }
-  static void Print(std::string text, const engine::GameObject* context);
+  static void Print(std::string text, engine::Handle<engine::GameObject> context);
 };
 
 }  // namespace CorbelEngine::Utils

@@ -142,6 +142,9 @@ TEST_F(CorbelTest, HexToColorReadsThreePairsAndReportsBadText) {
   EXPECT_FLOAT_EQ(black.r + black.g + black.b, 0);
   EXPECT_FLOAT_EQ(black.a, 1);
   EXPECT_THAT(device.ConsoleTexts(), Contains("12 is not a hexadecimal color"));
+  const auto entries = runtime.Local<engine::Console>().Entries();
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(entries.back().context.Get(), &Corbel::Instance().Owner());
   Corbel::HexToColor("{0}{1}zz");
   EXPECT_THAT(device.ConsoleTexts(), Contains("{0}{1}zz is not a hexadecimal color"));
 }
@@ -172,6 +175,7 @@ TEST_F(CorbelTest, TheLogIsSilentOutsideAnEditorAndVerboseMutesOnlyPlainLogs) {
   Debugger::Log("plain {0}", 1);
   Debugger::LogError("error {0}", 2);
   EXPECT_EQ(device.ConsoleTexts(), std::vector<std::string>{"error 2"});
+  EXPECT_FALSE(runtime.Local<engine::Console>().Entries().back().context);
   CorbelEngine::EditorHost::Current().isEditor = false;
   Corbel::SetEnableLog(true);
   EXPECT_FALSE(Corbel::EnableLog());

@@ -18,12 +18,12 @@ std::string_view LevelPrefix(ConsoleLevel level) {
 }
 }  // namespace
 
-void Console::Add(ConsoleLevel level, std::string text) {
+void Console::Add(ConsoleLevel level, std::string text, Handle<GameObject> context) {
   std::lock_guard lock(mutex_);
   if (echo_)
     std::fprintf(stderr, "%.*s%s\n", static_cast<int>(LevelPrefix(level).size()), LevelPrefix(level).data(),
                  text.c_str());
-  entries_.push_back({level, std::move(text)});
+  entries_.push_back({level, std::move(text), std::move(context)});
   if (entries_.size() > kEntriesKept) entries_.pop_front();
 }
 

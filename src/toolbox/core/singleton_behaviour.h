@@ -24,14 +24,14 @@ class SingletonBehaviour : public engine::Component {
   static T& Instance() {
     engine::Runtime& runtime = engine::Runtime::Current();
     auto& slot = runtime.Local<SingletonSlot<T>>();
-    if (!slot.instance) {
-      if (T* found = runtime.FindObjectOfType<T>()) {
-        slot.instance = found;
-      } else {
-        engine::GameObject& object = runtime.CreateObject("SINGLETON-" + std::string(T::kTypeName));
-        slot.instance = &object.AddComponent<T>();
-        runtime.DontDestroyOnLoad(object);
-      }
+    // A registered manager is returned as it is, so a set-up that reads Instance does not start itself again.
+    if (T* registered = slot.instance.Get()) return *registered;
+    if (T* found = runtime.FindObjectOfType<T>()) {
+      slot.instance = found;
+    } else {
+      engine::GameObject& object = runtime.CreateObject("SINGLETON-" + std::string(T::kTypeName));
+      slot.instance = &object.AddComponent<T>();
+      runtime.DontDestroyOnLoad(object);
     }
     T& instance = *slot.instance;
     if (!static_cast<SingletonBehaviour&>(instance)._isReady) instance.initialize();

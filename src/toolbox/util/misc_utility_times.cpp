@@ -1,17 +1,16 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
-#include "engine/core/runtime.h"
 #include "toolbox/logging/log.h"
 #include "toolbox/util/helpers.h"
-#include "toolbox/util/localized_words.h"
 #include "toolbox/util/misc_utility.h"
+#include "toolkit/localization/vox_localization.h"
 #include "toolkit/text/composite_format.h"
 
 namespace {
 
+using CorbelEngine::Localization::VoxLocalization;
 using Kestrune::ToolBox::Common::Utilities::Helpers;
-using Kestrune::ToolBox::Common::Utilities::LocalizedWords;
 using Kestrune::ToolBox::Common::Utilities::Logger::Log;
 
 constexpr std::int64_t kMinute = 60;
@@ -40,28 +39,28 @@ std::string DateText(MiscUtility::TimePoint moment) {
   return fmt::format("{:%Y-%m-%d %H:%M:%S}", std::chrono::time_point_cast<std::chrono::seconds>(moment));
 }
 
-const LocalizedWords& Words() { return engine::Runtime::Current().Local<LocalizedWords>(); }
+std::string Word(std::string_view key) { return VoxLocalization::GetValueOf(key, true); }
 
 std::string Counted(std::string_view key, std::int64_t number) {
-  return Words().Formatted(key, std::to_string(number));
+  return VoxLocalization::GetFormatedValueOf(key, number);
 }
 
 std::string TimeAgo(Span span) {
   const std::int64_t seconds = span.TotalSeconds();
-  if (span.milliseconds == 0) return Words().Value("right_now");
+  if (span.milliseconds == 0) return Word("right_now");
   if (seconds < kMinute) return Counted(span.Seconds() == 1 ? "second_ago" : "seconds_ago", span.Seconds());
   if (seconds < 2 * kMinute) return Counted("minute_ago", span.Minutes());
   if (seconds < 45 * kMinute) return Counted("minutes_ago", span.Minutes());
   if (seconds < 90 * kMinute) return Counted("hour_ago", span.Hours());
   if (seconds < kDay) return Counted("hours_ago", span.Hours());
-  if (seconds < 2 * kDay) return Words().Value("yesterday");
+  if (seconds < 2 * kDay) return Word("yesterday");
   if (seconds < 30 * kDay) return Counted("days_ago", span.Days());
   if (seconds < 360 * kDay) {
     std::int64_t months = span.Days() / 30;
-    return months <= 1 ? Words().Formatted("month_ago", "1") : Counted("months_ago", months);
+    return months <= 1 ? VoxLocalization::GetFormatedValueOf("month_ago", "1") : Counted("months_ago", months);
   }
   std::int64_t years = span.Days() / 365;
-  return years <= 1 ? Words().Formatted("year_ago", "1") : Counted("years_ago", years);
+  return years <= 1 ? VoxLocalization::GetFormatedValueOf("year_ago", "1") : Counted("years_ago", years);
 }
 
 // The two largest components of the time left, with their unit keys.
@@ -105,7 +104,7 @@ std::string MiscUtility::getTimeSinceString(TimePoint aPast) {
 std::string MiscUtility::getTimeTo(TimePoint aTo) {
   TimePoint now = Now();
   Span span = Between(now, aTo);
-  if (HasPassed(span, now, aTo)) return Words().Value("UNAVAILABLE");
+  if (HasPassed(span, now, aTo)) return Word("UNAVAILABLE");
   TimeLeft left = Left(span);
   return toolkit::Format(left.shortFormat, left.first, left.second);
 }
@@ -113,10 +112,9 @@ std::string MiscUtility::getTimeTo(TimePoint aTo) {
 std::string MiscUtility::getTimeToString(TimePoint aTo) {
   TimePoint now = Now();
   Span span = Between(now, aTo);
-  if (HasPassed(span, now, aTo)) return Words().Value("UNAVAILABLE");
+  if (HasPassed(span, now, aTo)) return Word("UNAVAILABLE");
   TimeLeft left = Left(span);
-  return toolkit::Format("{0:D2}{1} {2:D2}{3}", left.first, Words().Value(left.firstUnit), left.second,
-                         Words().Value(left.secondUnit));
+  return toolkit::Format("{0:D2}{1} {2:D2}{3}", left.first, Word(left.firstUnit), left.second, Word(left.secondUnit));
 }
 
 std::string MiscUtility::getTimeSince(TimePoint aFrom) {

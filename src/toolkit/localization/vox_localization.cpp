@@ -22,7 +22,7 @@ LocalizationStatics& Statics() { return engine::Runtime::Current().Local<Localiz
 template <class... Args>
 void LogError(std::string_view message, const Args&... args) {
   // The context is the singleton's object, which reading it creates when none exists yet.
-  const engine::GameObject& context = VoxLocalization::Instance().Owner();
+  engine::GameObject& context = VoxLocalization::Instance().Owner();
   Utils::Debugger::LogError(message, context, args...);
 }
 

@@ -21,7 +21,15 @@ PoolableGameObject* PoolOf(engine::GameObject& obj, std::string_view operation) 
   return pool;
 }
 
-engine::Routine AddOneEachFrame(engine::Handle<PoolableGameObject> pool, int toAdd) {
+// The pool is looked up and its shortfall counted when the routine starts, not when it is made.
+engine::Routine PopulateOneEachFrame(engine::Handle<engine::GameObject> obj, int amount) {
+  PoolableGameObject* found = obj ? PoolOf(*obj, "PopulatePool") : nullptr;
+  if (found == nullptr) {
+    co_await engine::NextFrame();
+    co_return;
+  }
+  const engine::Handle<PoolableGameObject> pool(found);
+  const int toAdd = amount - found->AmountInPool();
   for (int added = 0; added < toAdd && pool; ++added) {
     pool->AddToPool(1);
     co_await engine::NextFrame();
@@ -55,9 +63,7 @@ void GameObjectPool::PopulatePool(engine::GameObject& obj, int amount) {
 }
 
 engine::Routine GameObjectPool::PopulatePoolCo(engine::GameObject& obj, int amount) {
-  PoolableGameObject* pool = PoolOf(obj, "PopulatePool");
-  const int toAdd = pool != nullptr ? amount - pool->AmountInPool() : 0;
-  return AddOneEachFrame(pool, toAdd);
+  return PopulateOneEachFrame(&obj, amount);
 }
 
 void GameObjectPool::AddToPool(engine::GameObject& obj, int amount) {

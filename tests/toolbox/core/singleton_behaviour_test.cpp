@@ -61,7 +61,28 @@ TEST_F(SingletonBehaviourTest, RegisteredComponentSurvivesItsOwnLateCreationStep
   EXPECT_EQ(&Counter::Instance(), &sleeping);
   object.SetActive(true);  // its creation step runs now and sees itself registered
   EXPECT_TRUE(sleeping.Alive());
-  EXPECT_EQ(sleeping.initializations, 1);
+  EXPECT_EQ(sleeping.initializations, 0);  // registered through the setter, so never set up by a read
+}
+
+// A set-up that reaches its own manager before the base marks it ready.
+class EagerReader : public SingletonBehaviour<EagerReader> {
+ public:
+  static constexpr std::string_view kTypeName = "EagerReader";
+  static void Describe(engine::TypeBuilder<EagerReader>& /*type*/) {}
+  void initialize() override {
+    seen = &Instance();
+    ++initializations;
+    SingletonBehaviour::initialize();
+  }
+  EagerReader* seen = nullptr;
+  int initializations = 0;
+};
+
+TEST_F(SingletonBehaviourTest, ASetUpThatReadsInstanceGetsItselfWithoutStartingAgain) {
+  EagerReader& reader = EagerReader::Instance();
+  EXPECT_EQ(reader.seen, &reader);
+  EXPECT_EQ(reader.initializations, 1);
+  EXPECT_TRUE(reader.isReady());
 }
 
 }  // namespace

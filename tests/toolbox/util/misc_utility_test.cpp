@@ -1,12 +1,13 @@
 #include <chrono>
 
 #include "toolbox/support/toolbox_device.h"
-#include "toolbox/util/localized_words.h"
 #include "toolbox/util/misc_utility.h"
+#include "toolkit/localization/vox_localization.h"
 
 namespace {
 
-using Kestrune::ToolBox::Common::Utilities::LocalizedWords;
+using CorbelEngine::Localization::Language;
+using CorbelEngine::Localization::VoxLocalization;
 using std::chrono::days;
 using std::chrono::hours;
 using std::chrono::minutes;
@@ -37,12 +38,17 @@ TEST(MiscUtilityLinks, MailLinkEncodesOnlyBreaksTabsAndBlanks) {
 
 class MiscUtilityTimes : public toolbox_testing::ToolboxTest {
  protected:
+  // Each word reads as its key, and a counted one shows its number after a colon.
   MiscUtilityTimes() {
-    auto& words = device.runtime().Local<LocalizedWords>();
-    words.valueOf = [](std::string_view key) { return "<" + std::string(key) + ">"; };
-    words.formattedValueOf = [](std::string_view key, std::string_view argument) {
-      return "<" + std::string(key) + ":" + std::string(argument) + ">";
-    };
+    CorbelEngine::Localization::LocalizedItems items;
+    for (const char* key : {"right_now", "yesterday", "UNAVAILABLE", "days", "hours", "minutes", "seconds"}) {
+      items.emplace_back(key, "<" + std::string(key) + ">");
+    }
+    for (const char* key : {"second_ago", "seconds_ago", "minute_ago", "minutes_ago", "hour_ago", "hours_ago",
+                            "days_ago", "month_ago", "months_ago", "year_ago", "years_ago"}) {
+      items.emplace_back(key, "<" + std::string(key) + ":{0}>");
+    }
+    device.runtime().CreateObject("Localization").AddComponent<VoxLocalization>().AddLanguage(Language::English, items);
   }
   MiscUtility::TimePoint Now() {
     return MiscUtility::TimePoint(std::chrono::milliseconds(device.runtime().GetWorld().clock->UtcMilliseconds()));

@@ -151,4 +151,19 @@ TEST_F(GameObjectPoolTest, PopulatingInARoutineAddsOneCloneAFrame) {
   EXPECT_EQ(pool.AmountInPool(), 3);
 }
 
+TEST_F(GameObjectPoolTest, APopulatingRoutineCountsWhatIsMissingWhenItStarts) {
+  PoolableGameObject& pool = MakeTemplate();
+  auto& host = runtime.CreateObject("Screen").AddComponent<CorbelEngine::DesignPatterns::Observable>();
+  engine::Routine routine = GameObjectPool::PopulatePoolCo(pool.Owner(), 3);
+  GameObjectPool::PopulatePool(pool.Owner(), 2);
+  host.StartRoutine(std::move(routine));
+  device.Run(0.2);
+  EXPECT_EQ(pool.AmountInPool(), 3);
+
+  engine::GameObject& plain = runtime.CreateObject("Plain");
+  host.StartRoutine(GameObjectPool::PopulatePoolCo(plain, 1));
+  EXPECT_THAT(device.ConsoleTexts(),
+              Contains("ObjectPool - Plain requires a PoolableGameObject component for PopulatePool()"));
+}
+
 }  // namespace
