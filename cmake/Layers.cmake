@@ -32,7 +32,7 @@ function(tumbleyard_tests layer)
   target_link_libraries(${layer}_tests PRIVATE ${layer} test_support ${TESTS_LIBRARIES} GTest::gtest_main GTest::gmock)
   set_target_properties(${layer}_tests PROPERTIES ENABLE_EXPORTS ON)  # stack sections name their frames
   set(environment
-    "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;TUMBLEYARD_ASSETS=${CMAKE_SOURCE_DIR}/assets"
+    "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;TUMBLEYARD_ASSETS=${CMAKE_SOURCE_DIR}/assets;TUMBLEYARD_CONTENT=${CMAKE_SOURCE_DIR}/content"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   if(TESTS_OPENGL_SUITES)

@@ -1,19 +1,12 @@
 // The stand-in for the outside services, alone, so that several devices meet on it.
-#include <fmt/format.h>
 #include <signal.h>
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
-#include "server/backend/backend.h"
-#include "server/backend/catalogue.h"
-#include "server/http/https_front.h"
-#include "server/http/server_key.h"
-#include "server/store/data_folder.h"
-#include "server/store/database.h"
+#include "server/hosting/stand_in_server.h"
 
 namespace {
 
@@ -23,6 +16,7 @@ struct Options {
   std::filesystem::path dataFolder;
   std::string host = "127.0.0.1";
   int port = 0;
+  std::string country;
 };
 
 std::filesystem::path DefaultDataFolder() {
@@ -69,24 +63,20 @@ int Serve(const Options& options) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  server::store::DataFolder folder(options.dataFolder);
-  auto database = server::store::Database::Open(folder.File("backend.sqlite"));
-  auto catalogue = server::backend::Catalogue::Load(ContentFolder() / "catalogue.json");
-  const auto key = server::http::ServerKey::LoadOrCreate(folder.Path());
-  server::backend::Backend backend(*database, std::move(catalogue), server::backend::SystemBackendSettings());
-  server::http::HttpsFront front(key, backend);
-  const int port = front.Bind(options.host, options.port);
-  // The realtime rooms take the same port number over UDP; they start here, beside the HTTPS front.
-
-  const std::string shownHost = options.host.find(':') != std::string::npos ? "[" + options.host + "]" : options.host;
-  std::printf("%s:%d#%s\n", shownHost.c_str(), port, key.Pin().c_str());
+  server::hosting::StandInOptions standIn;
+  standIn.dataFolder = options.dataFolder;
+  standIn.contentFolder = ContentFolder();
+  standIn.host = options.host;
+  standIn.port = options.port;
+  standIn.country = options.country;
+  server::hosting::StandInServer server(std::move(standIn));
+  std::printf("%s\n", server.Address().c_str());
   std::fflush(stdout);
 
-  std::thread serving([&front] { front.Run(); });
+  server.Start();
   int signal = 0;
   sigwait(&stopSignals, &signal);
-  front.Stop();
-  serving.join();
+  server.Stop();
   return 0;
 }
 
@@ -99,6 +89,7 @@ int main(int argc, char** argv) {
   std::string listen = "127.0.0.1:0";
   app.add_option("--data-dir", options.dataFolder, "where the accounts and the server key are kept");
   app.add_option("--listen", listen, "HOST:PORT to answer on; port 0 takes a free one")->capture_default_str();
+  app.add_option("--country", options.country, "the two-letter country the geo lookup answers (default: the locale's)");
   app.set_version_flag("--version", kVersion);
   try {
     app.parse(argc, argv);

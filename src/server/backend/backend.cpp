@@ -47,6 +47,11 @@ bool Backend::VerifyRealtimeToken(std::string_view applicationId, std::string_vi
   }
 }
 
+void Backend::Serve(const std::function<void(BackendContext&)>& work) {
+  std::lock_guard lock(mutex_);
+  work(context_);
+}
+
 BackendReply Backend::Route(const BackendRequest& request) {
   const std::string_view path = request.path;
   if (path == endpoints::kLoginWithCustomId) return signIn_.WithCustomId(request.body);

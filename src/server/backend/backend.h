@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -22,6 +23,8 @@ class Backend {
   BackendReply Handle(const BackendRequest& request);
   // For the realtime rooms: is this token one issued to this account for this application, unexpired?
   bool VerifyRealtimeToken(std::string_view applicationId, std::string_view userId, std::string_view token);
+  // For the server's own bookkeeping (the match economy): runs the work as the one caller of the moment.
+  void Serve(const std::function<void(BackendContext&)>& work);
 
  private:
   BackendReply Route(const BackendRequest& request);

@@ -32,8 +32,10 @@ std::string HostName(const httplib::Request& request) {
 
 }  // namespace
 
-HttpsFront::HttpsFront(const ServerKey& key, backend::Backend& backend)
-    : server_(std::make_unique<httplib::SSLServer>(key.Certificate(), key.Key())), backend_(backend) {
+HttpsFront::HttpsFront(const ServerKey& key, backend::Backend& backend, OtherHosts otherHosts)
+    : server_(std::make_unique<httplib::SSLServer>(key.Certificate(), key.Key())),
+      backend_(backend),
+      otherHosts_(otherHosts) {
   if (!server_->is_valid()) throw ListenError("the TLS key cannot be used");
   server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
   server_->set_tcp_nodelay(true);
@@ -85,7 +87,8 @@ void HttpsFront::Route() {
       response.set_content(reply.body, "application/json");
       return;
     }
-    // The content host, the web service, geo-IP and the push relay are answered here as they come.
+    if (AnswerOtherHost(otherHosts_, host, request, response)) return;
+    // The push relay is answered here as it comes.
     response.status = 404;
   };
   server_->Get(".*", dispatch);

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "server/http/other_hosts.h"
+
 namespace httplib {
 class SSLServer;
 }
@@ -25,7 +27,7 @@ class ListenError : public std::runtime_error {
 // themselves are answered by plain request-to-reply code.
 class HttpsFront {
  public:
-  HttpsFront(const ServerKey& key, backend::Backend& backend);
+  HttpsFront(const ServerKey& key, backend::Backend& backend, OtherHosts otherHosts = {});
   ~HttpsFront();
   HttpsFront(const HttpsFront&) = delete;
   HttpsFront& operator=(const HttpsFront&) = delete;
@@ -43,6 +45,7 @@ class HttpsFront {
 
   std::unique_ptr<httplib::SSLServer> server_;
   backend::Backend& backend_;
+  OtherHosts otherHosts_;
   int listenSocket_ = -1;
 };
 

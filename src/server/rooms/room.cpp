@@ -49,6 +49,12 @@ std::vector<const Actor*> Room::ActiveActors() const {
   return active;
 }
 
+std::map<std::int32_t, std::string> Room::Members() const {
+  std::map<std::int32_t, std::string> members;
+  for (const auto& [number, actor] : actors_) members.emplace(number, actor.userId);
+  return members;
+}
+
 void Room::Deactivate(Actor& actor, std::int64_t nowMs) {
   actor.client.reset();
   actor.inactiveSinceMs = nowMs;

@@ -41,6 +41,8 @@ class Room {
   Actor* Find(std::int32_t number);
   Actor* FindUser(const std::string& userId, bool inactiveOnly = false);
   std::vector<const Actor*> ActiveActors() const;
+  // Every actor's user id by actor number, inactive ones included.
+  std::map<std::int32_t, std::string> Members() const;
   void Deactivate(Actor& actor, std::int64_t nowMs);
   void Remove(std::int32_t number, std::int64_t nowMs);
   // Inactive actors whose time to live is over, removed.

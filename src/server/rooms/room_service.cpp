@@ -163,8 +163,19 @@ void RoomService::SendToActive(const Room& room, const wr::Reply& reply, std::in
 }
 
 ForwardOrigin RoomService::OriginOf(const Session& session) const {
-  return ForwardOrigin{session.appId,        session.appVersion, session.region,
-                       session.room->Name(), session.userId,     session.actor};
+  const Room& room = *session.room;
+  ForwardOrigin origin;
+  origin.appId = session.appId;
+  origin.appVersion = session.appVersion;
+  origin.region = session.region;
+  origin.room = room.Name();
+  origin.userId = session.userId;
+  origin.actor = session.actor;
+  origin.roomSerial = room.Serial();
+  origin.master = room.Master();
+  origin.members = room.Members();
+  origin.roomProperties = room.Options().properties;
+  return origin;
 }
 
 }  // namespace server::rooms

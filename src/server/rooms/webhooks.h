@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,12 @@ struct ForwardOrigin {
   std::string room;
   std::string userId;  // the sender's
   std::int32_t actor = 0;
+  // The room as it stood when the write or event was applied, so that the backend can tell who may
+  // rule there: serial is unique among the rooms of one realm while the service runs.
+  std::uint64_t roomSerial = 0;
+  std::int32_t master = 0;
+  std::map<std::int32_t, std::string> members;  // actor number to user id, inactive actors included
+  wire::realtime::Properties roomProperties;
 };
 
 struct ForwardedEvent {
