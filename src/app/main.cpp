@@ -6,6 +6,7 @@
 #include "app/startup/command_line.h"
 #include "app/startup/data_folder.h"
 #include "app/startup/game_window.h"
+#include "app/startup/services_connection.h"
 #include "engine/core/main_loop.h"
 #include "engine/core/runtime.h"
 #include "engine/register_types.h"
@@ -33,6 +34,12 @@ int main(int argc, char** argv) {
     std::cerr << "tumbleyard: " << error << "\n";
     return 1;
   }
+  auto services = app::ServicesConnection::Open(line->server, folder->Path(), error);
+  if (!services) {
+    std::cerr << "tumbleyard: " << error << "\n";
+    return 1;
+  }
+  services->Connect(world, "tumbleyard/" + world.applicationVersion);
   world.seed = std::random_device{}();
   engine::Runtime runtime(std::move(world));
   engine::Runtime::Scope scope(runtime);

@@ -27,6 +27,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
   parser.add_option("--data-dir", dataFolder,
                     "Where the game keeps what it stores (default: $XDG_DATA_HOME/tumbleyard)");
   parser.add_option("--scene", line.scene, "Open this scene instead of the game's first one");
+  std::string server;
+  parser.add_option("--server", server, "Meet others at this server, as tumbleyard-server prints it: HOST:PORT#PIN");
   try {
     parser.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -41,6 +43,14 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
     std::cerr << "tumbleyard: " << error.what() << " (see --help)\n";
     exitCode = 2;
     return std::nullopt;
+  }
+  if (!server.empty()) {
+    line.server = ServiceAddress::Parse(server);
+    if (!line.server) {
+      std::cerr << "tumbleyard: --server " << server << ": not an address of the form HOST:PORT#PIN\n";
+      exitCode = 2;
+      return std::nullopt;
+    }
   }
   line.dataFolder = dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path(dataFolder);
   return line;

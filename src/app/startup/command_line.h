@@ -4,11 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "app/startup/service_address.h"
+
 namespace app {
 
 struct CommandLine {
   std::filesystem::path dataFolder;
   std::string scene;
+  std::optional<ServiceAddress> server;  // none: the game runs the services itself
 };
 
 // Reads the flags. Nothing when the program should stop at once: then `exitCode` says how (0 after
