@@ -10,7 +10,7 @@ constexpr int kMaxAlignment = 100000;
 struct FormatItem {
   std::size_t index = 0;
   int alignment = 0;
-  std::string_view spec;
+  std::string_view specifier;
   std::size_t end = 0;  // just past the closing brace
 };
 
@@ -42,7 +42,7 @@ bool ReadAlignment(std::string_view text, std::size_t& at, int& alignment) {
   return true;
 }
 
-// Reads "index[,alignment][:spec]}" that follows an opening brace at `at`.
+// Reads "index[,alignment][:specifier]}" that follows an opening brace at `at`.
 std::optional<FormatItem> ParseItem(std::string_view text, std::size_t at) {
   FormatItem item;
   if (!ReadNumber(text, at, item.index)) {
@@ -57,7 +57,7 @@ std::optional<FormatItem> ParseItem(std::string_view text, std::size_t at) {
     if (close == std::string_view::npos || text[close] == '{') {
       return std::nullopt;
     }
-    item.spec = text.substr(at, close - at);
+    item.specifier = text.substr(at, close - at);
     at = close;
   }
   if (at >= text.size() || text[at] != '}') {
@@ -95,7 +95,7 @@ std::string Format(std::string_view format, std::span<const FormatArg> args) {
       at += 2;
     } else if (c == '{') {
       const auto item = ParseItem(format, at + 1);
-      const auto text = item && item->index < args.size() ? args[item->index].Render(item->spec) : std::nullopt;
+      const auto text = item && item->index < args.size() ? args[item->index].Render(item->specifier) : std::nullopt;
       if (!text) {
         return std::string(format);
       }

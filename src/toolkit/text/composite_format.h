@@ -57,7 +57,7 @@ class FormatArg {
   }
 
   // The argument's text under a format string ("" for the default), or nothing when the string does not apply.
-  [[nodiscard]] std::optional<std::string> Render(std::string_view spec) const;
+  [[nodiscard]] std::optional<std::string> Render(std::string_view specifier) const;
 
  private:
   Kind kind_;

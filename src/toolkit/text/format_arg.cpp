@@ -13,30 +13,30 @@ text::Number SignedNumber(std::int64_t value, std::size_t bytes) {
   return {true, negative, magnitude, 0, false, bytes};
 }
 
-bool IsNameSpec(std::string_view spec) {
-  return spec.empty() || spec == "G" || spec == "g" || spec == "F" || spec == "f";
+bool IsNameSpecifier(std::string_view specifier) {
+  return specifier.empty() || specifier == "G" || specifier == "g" || specifier == "F" || specifier == "f";
 }
 
 }  // namespace
 
-std::optional<std::string> FormatArg::Render(std::string_view spec) const {
+std::optional<std::string> FormatArg::Render(std::string_view specifier) const {
   switch (kind_) {
     case Kind::Boolean:  // a truth value and a text take no specifier, as the format item demands nothing of them
       return std::string(signed_ != 0 ? "True" : "False");
     case Kind::Text:
       return text_;
     case Kind::Signed:
-      return text::FormatNumber(SignedNumber(signed_, bytes_), spec);
+      return text::FormatNumber(SignedNumber(signed_, bytes_), specifier);
     case Kind::Unsigned:
-      return text::FormatNumber({true, false, unsigned_, 0, false, bytes_}, spec);
+      return text::FormatNumber({true, false, unsigned_, 0, false, bytes_}, specifier);
     case Kind::Single:
     case Kind::Double:
-      return text::FormatNumber({false, false, 0, double_, kind_ == Kind::Single, 8}, spec);
+      return text::FormatNumber({false, false, 0, double_, kind_ == Kind::Single, 8}, specifier);
     case Kind::Enumeration:
-      if (IsNameSpec(spec)) {
+      if (IsNameSpecifier(specifier)) {
         return text_.empty() ? std::to_string(signed_) : text_;
       }
-      return text::FormatNumber(SignedNumber(signed_, bytes_), spec);
+      return text::FormatNumber(SignedNumber(signed_, bytes_), specifier);
   }
   return std::nullopt;
 }

@@ -16,18 +16,18 @@ struct Standard {
   std::optional<int> precision;
 };
 
-std::optional<Standard> ParseStandard(std::string_view spec) {
-  if (spec.empty()) {
+std::optional<Standard> ParseStandard(std::string_view specifier) {
+  if (specifier.empty()) {
     return Standard{};
   }
-  const char letter = spec.front();
+  const char letter = specifier.front();
   if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'))) {
     return std::nullopt;
   }
   Standard out{letter, std::nullopt};
-  if (spec.size() > 1) {
+  if (specifier.size() > 1) {
     int precision = 0;
-    const auto digits = spec.substr(1);
+    const auto digits = specifier.substr(1);
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), precision);
     if (error != std::errc{} || end != digits.data() + digits.size() || precision > kMaxPrecision ||
         digits.front() == '-' || digits.front() == '+') {
@@ -96,12 +96,12 @@ std::optional<std::string> General(const Number& number, std::optional<int> prec
   return SignificantText(value, *precision);
 }
 
-std::optional<std::string> ApplyStandard(const Number& number, const Standard& spec) {
-  const int precision = spec.precision.value_or(0);
-  switch (spec.letter) {
+std::optional<std::string> ApplyStandard(const Number& number, const Standard& specifier) {
+  const int precision = specifier.precision.value_or(0);
+  switch (specifier.letter) {
     case 'G':
     case 'g':
-      return General(number, spec.precision);
+      return General(number, specifier.precision);
     case 'D':
     case 'd':
       if (!number.integer) {
@@ -119,12 +119,13 @@ std::optional<std::string> ApplyStandard(const Number& number, const Standard& s
       if (!number.integer) {
         return std::nullopt;
       }
-      return Hexadecimal(number, spec.letter == 'X', precision);
+      return Hexadecimal(number, specifier.letter == 'X', precision);
     case 'F':
     case 'f':
     case 'N':
     case 'n':
-      return Join(Digits(number, spec.precision.value_or(kDefaultDecimals)), spec.letter == 'N' || spec.letter == 'n');
+      return Join(Digits(number, specifier.precision.value_or(kDefaultDecimals)),
+                  specifier.letter == 'N' || specifier.letter == 'n');
     default:
       return std::nullopt;
   }
@@ -132,14 +133,14 @@ std::optional<std::string> ApplyStandard(const Number& number, const Standard& s
 
 }  // namespace
 
-std::optional<std::string> FormatNumber(const Number& number, std::string_view spec) {
+std::optional<std::string> FormatNumber(const Number& number, std::string_view specifier) {
   if (!number.integer && !std::isfinite(number.real)) {
     return ShortestText(number.real, number.single);
   }
-  if (const auto standard = ParseStandard(spec)) {
+  if (const auto standard = ParseStandard(specifier)) {
     return ApplyStandard(number, *standard);
   }
-  return FormatCustomNumber(number, spec);
+  return FormatCustomNumber(number, specifier);
 }
 
 }  // namespace toolkit::text

@@ -22,7 +22,7 @@ struct Number {
 
 // Standard specifiers G, D, X, F and N with an optional precision, and custom patterns of "0", "#", "," and ".".
 // Nothing when the specifier is unknown or does not apply to the number (D or X on a real).
-std::optional<std::string> FormatNumber(const Number& number, std::string_view spec);
+std::optional<std::string> FormatNumber(const Number& number, std::string_view specifier);
 std::optional<std::string> FormatCustomNumber(const Number& number, std::string_view pattern);
 
 DecimalDigits Digits(const Number& number, int decimals);
