@@ -10,6 +10,7 @@
 #include "server/backend/catalogue.h"
 #include "server/content/content_files.h"
 #include "server/economy/economy.h"
+#include "server/ads/ad_networks.h"
 #include "server/geo/country.h"
 #include "server/geo/geo_service.h"
 #include "server/hosting/backend_authenticator.h"
@@ -20,6 +21,7 @@
 #include "server/store/data_folder.h"
 #include "server/store/database.h"
 #include "server/web/web_rules.h"
+#include "server/social/social_directory.h"
 #include "server/web/web_service.h"
 
 namespace server::hosting {
@@ -56,7 +58,9 @@ struct StandInServer::Parts {
         content(options.contentFolder),
         web(backend, web::LoadWebRules(options.contentFolder / "config.json")),
         geo(CountryOf(options)),
-        front(key, backend, {&content, &web, &geo}) {}
+        social(backend),
+        ads(backend, ads::StandInAdNetworks()),
+        front(key, backend, {&content, &web, &geo, &social, &ads}) {}
 
   store::DataFolder folder;
   std::unique_ptr<store::Database> database;
@@ -69,6 +73,8 @@ struct StandInServer::Parts {
   content::ContentFiles content;
   web::WebService web;
   geo::GeoService geo;
+  social::SocialDirectory social;
+  ads::AdNetworks ads;
   http::HttpsFront front;
   std::unique_ptr<rooms::RoomServer> rooms;
   bool serving = false;

@@ -8,11 +8,17 @@ struct Request;
 struct Response;
 }  // namespace httplib
 
+namespace server::ads {
+class AdNetworks;
+}
 namespace server::content {
 class ContentFiles;
 }
 namespace server::geo {
 class GeoService;
+}
+namespace server::social {
+class SocialDirectory;
 }
 namespace server::web {
 class WebService;
@@ -27,6 +33,8 @@ struct OtherHosts {
   const content::ContentFiles* content = nullptr;
   web::WebService* web = nullptr;
   const geo::GeoService* geo = nullptr;
+  social::SocialDirectory* social = nullptr;
+  ads::AdNetworks* ads = nullptr;
 };
 
 // Answers the request when its host is one of these services; false when it is none of them.
