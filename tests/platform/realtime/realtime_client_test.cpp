@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "in_process_room_transport.h"
+#include "support/stand_in/in_process_room_transport.h"
 #include "recording_client.h"
 #include "support/room_test_doubles.h"
 
