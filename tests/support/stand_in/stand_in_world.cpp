@@ -123,7 +123,8 @@ void StandInWorld::SettleForwarded() {
 void StandInWorld::CatchUp() {
   std::int64_t latest = nowMs_.load();
   for (const auto& clock : clocks_) {
-    if (const auto alive = clock.lock()) latest = std::max<std::int64_t>(latest, std::llround(alive->Seconds() * 1000.0));
+    if (const auto alive = clock.lock())
+      latest = std::max<std::int64_t>(latest, std::llround(alive->Seconds() * 1000.0));
   }
   nowMs_.store(latest);
 }
