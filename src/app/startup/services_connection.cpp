@@ -56,7 +56,7 @@ void ServicesConnection::Connect(engine::World& world, const std::string& userAg
   options.userAgent = userAgent;
   options.pinnedHosts.push_back({".tumbleyard.test", address_.Endpoint(), address_.pin});
   world.http = std::make_shared<platform::http::CurlTransport>(std::move(options));
-  world.rooms = std::make_shared<platform::realtime::EnetRoomTransport>();
+  world.rooms = std::make_shared<platform::realtime::EnetRoomTransport>(address_.Endpoint());
 }
 
 }  // namespace app

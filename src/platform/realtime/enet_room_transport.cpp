@@ -121,14 +121,15 @@ class EnetRoomLink final : public engine::RoomLink {
 
 }  // namespace
 
-EnetRoomTransport::EnetRoomTransport() : ready_(enet_initialize() == 0) {}
+EnetRoomTransport::EnetRoomTransport(std::string connectTo)
+    : ready_(enet_initialize() == 0), connectTo_(std::move(connectTo)) {}
 
 EnetRoomTransport::~EnetRoomTransport() {
   if (ready_) enet_deinitialize();
 }
 
 std::unique_ptr<engine::RoomLink> EnetRoomTransport::Open(const std::string& address) {
-  return std::make_unique<EnetRoomLink>(address);
+  return std::make_unique<EnetRoomLink>(connectTo_.empty() ? address : connectTo_);
 }
 
 }  // namespace platform::realtime

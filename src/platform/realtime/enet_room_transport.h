@@ -8,10 +8,11 @@
 namespace platform::realtime {
 
 // Links to the room service over UDP, through ENet. A link does its network work only when polled,
-// on the thread that polls it.
+// on the thread that polls it. Given an endpoint, every link goes there whatever address it names, as
+// the stable service names lead to the chosen server.
 class EnetRoomTransport final : public engine::RoomTransport {
  public:
-  EnetRoomTransport();
+  explicit EnetRoomTransport(std::string connectTo = {});
   ~EnetRoomTransport() override;
   EnetRoomTransport(const EnetRoomTransport&) = delete;
   EnetRoomTransport& operator=(const EnetRoomTransport&) = delete;
@@ -20,6 +21,7 @@ class EnetRoomTransport final : public engine::RoomTransport {
 
  private:
   bool ready_ = false;
+  std::string connectTo_;
 };
 
 }  // namespace platform::realtime

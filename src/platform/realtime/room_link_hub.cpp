@@ -10,7 +10,11 @@ namespace platform::realtime {
 
 namespace {
 
+// A device's clients share the one link of its hub, which leads where the device's world says.
 struct DeviceRoomLinks {
+  DeviceRoomLinks() {
+    if (auto transport = engine::Runtime::Current().GetWorld().rooms) hub->Configure(std::move(transport), {});
+  }
   std::shared_ptr<RoomLinkHub> hub = std::make_shared<RoomLinkHub>();
 };
 

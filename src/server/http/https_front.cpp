@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "server/backend/backend.h"
 #include "server/http/server_key.h"
 #include "wire/backend/endpoints.h"
 
@@ -21,21 +20,30 @@ constexpr time_t kKeepAliveSeconds = 1;
 constexpr std::size_t kKeepAliveRequests = 100;
 constexpr time_t kReadWriteTimeoutSeconds = 5;
 
+std::string LowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
 std::string HostName(const httplib::Request& request) {
   std::string host = request.get_header_value("Host");
   if (const auto colon = host.rfind(':'); colon != std::string::npos && host.find(']') == std::string::npos) {
     host.resize(colon);
   }
-  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return host;
+  return LowerCase(std::move(host));
+}
+
+ServiceRequest Plain(const httplib::Request& request) {
+  ServiceRequest plain{HostName(request), request.method, request.path, {}, request.body, {}};
+  for (const auto& [name, value] : request.headers) plain.headers.emplace(LowerCase(name), value);
+  if (const auto mark = request.target.find('?'); mark != std::string::npos) plain.query = request.target.substr(mark + 1);
+  return plain;
 }
 
 }  // namespace
 
 HttpsFront::HttpsFront(const ServerKey& key, backend::Backend& backend, OtherHosts otherHosts)
-    : server_(std::make_unique<httplib::SSLServer>(key.Certificate(), key.Key())),
-      backend_(backend),
-      otherHosts_(otherHosts) {
+    : server_(std::make_unique<httplib::SSLServer>(key.Certificate(), key.Key())), router_(backend, otherHosts) {
   if (!server_->is_valid()) throw ListenError("the TLS key cannot be used");
   server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
   server_->set_tcp_nodelay(true);
@@ -75,21 +83,10 @@ void HttpsFront::Stop() { server_->stop(); }
 void HttpsFront::Route() {
   // Bodies are read only for routed handlers, so every method is routed and sorted here by host.
   const auto dispatch = [this](const httplib::Request& request, httplib::Response& response) {
-    const std::string host = HostName(request);
-    if (host == wire::backend::endpoints::kHost) {
-      if (request.method != "POST") {
-        response.status = 405;
-        return;
-      }
-      const std::string ticket = request.get_header_value(std::string(wire::backend::endpoints::kTicketHeader));
-      auto reply = backend_.Handle({request.path, ticket, request.body});
-      response.status = reply.status;
-      response.set_content(reply.body, "application/json");
-      return;
-    }
-    if (AnswerOtherHost(otherHosts_, host, request, response)) return;
-    // The push relay is answered here as it comes.
-    response.status = 404;
+    const ServiceReply reply = router_.Answer(Plain(request));
+    response.status = reply.status;
+    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+    if (!reply.contentType.empty()) response.set_content(reply.body, reply.contentType);
   };
   server_->Get(".*", dispatch);
   server_->Post(".*", dispatch);

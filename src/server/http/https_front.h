@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "server/http/other_hosts.h"
+#include "server/http/service_router.h"
 
 namespace httplib {
 class SSLServer;
@@ -44,8 +44,7 @@ class HttpsFront {
   void Route();
 
   std::unique_ptr<httplib::SSLServer> server_;
-  backend::Backend& backend_;
-  OtherHosts otherHosts_;
+  ServiceRouter router_;
   int listenSocket_ = -1;
 };
 

@@ -41,6 +41,20 @@ std::int64_t NumberParam(const QueryParams& params, const char* name, std::int64
   return std::min(value, max);
 }
 
+// "a=1&b=2" by name; the first of a repeated name holds. Values stay as sent: only numbers are read.
+QueryParams ParseQuery(std::string_view query) {
+  QueryParams params;
+  while (!query.empty()) {
+    const auto end = query.find('&');
+    const std::string_view pair = query.substr(0, end);
+    const auto equals = pair.find('=');
+    params.emplace(std::string(pair.substr(0, equals)),
+                   equals == std::string_view::npos ? std::string() : std::string(pair.substr(equals + 1)));
+    query = end == std::string_view::npos ? std::string_view() : query.substr(end + 1);
+  }
+  return params;
+}
+
 // "/v2.11/me/friends" into its node and edge; nothing for a path of another shape.
 std::optional<std::pair<std::string_view, std::string_view>> SplitPath(std::string_view path) {
   if (!path.starts_with("/v")) return std::nullopt;
@@ -68,8 +82,9 @@ bool SocialDirectory::Verify(std::string_view socialId, std::string_view accessT
   return user && user->id == socialId;
 }
 
-SocialReply SocialDirectory::Handle(std::string_view method, std::string_view path, const QueryParams& params,
+SocialReply SocialDirectory::Handle(std::string_view method, std::string_view path, std::string_view query,
                                     std::string_view authorization, std::string_view body) {
+  const QueryParams params = ParseQuery(query);
   if (body.size() > wire::backend::endpoints::kMaxRequestBytes) return Refuse(413, "the request is too long");
   const auto parts = SplitPath(path);
   if (!parts) return Refuse(404, "no such node");

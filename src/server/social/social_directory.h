@@ -18,7 +18,7 @@ struct SocialReply {
   std::string location;  // where a redirect leads
 };
 
-using QueryParams = std::multimap<std::string, std::string>;
+using QueryParams = std::map<std::string, std::string, std::less<>>;
 
 // The social network's directory: a member joins with the secret their device keeps as the access
 // token and a first name, reads profiles, sees every other member as a friend, and sends app
@@ -28,7 +28,7 @@ class SocialDirectory {
   explicit SocialDirectory(backend::Backend& backend);
 
   // The path is "/<version>/<node>[/<edge>]"; "me" names the token's member.
-  SocialReply Handle(std::string_view method, std::string_view path, const QueryParams& params,
+  SocialReply Handle(std::string_view method, std::string_view path, std::string_view query,
                      std::string_view authorization, std::string_view body);
   // Whether the token is the one of that member. For the backend's social sign-in, which already
   // holds the backend as its caller.

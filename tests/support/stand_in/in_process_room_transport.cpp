@@ -1,4 +1,4 @@
-#include "in_process_room_transport.h"
+#include "support/stand_in/in_process_room_transport.h"
 
 #include <cmath>
 
@@ -11,8 +11,8 @@ using server::rooms::InProcessLoss;
 
 class InProcessRoomLink final : public engine::RoomLink {
  public:
-  InProcessRoomLink(std::shared_ptr<server::rooms::InProcessRoomHost> host, std::shared_ptr<engine::Clock> clock)
-      : host_(std::move(host)), clock_(std::move(clock)), id_(host_->Connect(Now())) {}
+  InProcessRoomLink(std::shared_ptr<RoomHostHandle> handle, std::shared_ptr<engine::Clock> clock)
+      : handle_(std::move(handle)), clock_(std::move(clock)), id_(handle_->host->Connect(Now())) {}
   ~InProcessRoomLink() override { Close(); }
   InProcessRoomLink(const InProcessRoomLink&) = delete;
   InProcessRoomLink& operator=(const InProcessRoomLink&) = delete;
@@ -20,15 +20,21 @@ class InProcessRoomLink final : public engine::RoomLink {
   server::rooms::ConnectionId Id() const { return id_; }
 
   bool Send(engine::RoomBytes message) override {
-    if (host_->State(id_, Now()) == InProcessLinkState::Lost) return false;
-    host_->Send(id_, std::move(message), Now());
+    if (!handle_->open || handle_->host->State(id_, Now()) == InProcessLinkState::Lost) return false;
+    handle_->host->Send(id_, std::move(message), Now());
     return true;
   }
 
   engine::RoomLinkUpdate Poll() override {
     engine::RoomLinkUpdate update;
-    update.messages = host_->Receive(id_, Now());
-    switch (host_->State(id_, Now())) {
+    if (!handle_->open) {
+      update.state = engine::RoomLinkState::Lost;
+      update.loss = engine::RoomLinkLoss::TimedOut;
+      return update;
+    }
+    auto& host = *handle_->host;
+    update.messages = host.Receive(id_, Now());
+    switch (host.State(id_, Now())) {
       case InProcessLinkState::Connecting:
         update.state = engine::RoomLinkState::Connecting;
         break;
@@ -37,13 +43,15 @@ class InProcessRoomLink final : public engine::RoomLink {
         break;
       case InProcessLinkState::Lost:
         update.state = engine::RoomLinkState::Lost;
-        update.loss = LossOf(host_->Loss(id_));
+        update.loss = LossOf(host.Loss(id_));
         break;
     }
     return update;
   }
 
-  void Close() override { host_->Close(id_, Now()); }
+  void Close() override {
+    if (handle_->open) handle_->host->Close(id_, Now());
+  }
 
  private:
   static engine::RoomLinkLoss LossOf(InProcessLoss loss) {
@@ -60,7 +68,7 @@ class InProcessRoomLink final : public engine::RoomLink {
   }
   std::int64_t Now() const { return std::llround(clock_->Seconds() * 1000.0); }
 
-  std::shared_ptr<server::rooms::InProcessRoomHost> host_;
+  std::shared_ptr<RoomHostHandle> handle_;
   std::shared_ptr<engine::Clock> clock_;
   server::rooms::ConnectionId id_;
 };
@@ -68,7 +76,7 @@ class InProcessRoomLink final : public engine::RoomLink {
 }  // namespace
 
 std::unique_ptr<engine::RoomLink> InProcessRoomTransport::Open(const std::string& /*address*/) {
-  auto link = std::make_unique<InProcessRoomLink>(host_, clock_);
+  auto link = std::make_unique<InProcessRoomLink>(slot_->Current(), clock_);
   lastLink_ = link->Id();
   return link;
 }

@@ -1,0 +1,55 @@
+#include "support/stand_in/online_device.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <random>
+
+namespace testing_support {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+std::filesystem::path FreshFolder(std::uint64_t seed) {
+  std::random_device entropy;
+  auto folder = std::filesystem::temp_directory_path() /
+                ("device-" + std::to_string(::getpid()) + "-" + std::to_string(seed) + "-" + std::to_string(entropy()));
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+}  // namespace
+
+OnlineDevice::OnlineDevice(StandInWorld& world, std::uint64_t seed) : dataFolder_(FreshFolder(seed)) {
+  engine::World outside;
+  outside.clock = clock_;
+  outside.seed = seed;
+  outside.dataFolder = dataFolder_;
+  if (const char* assets = std::getenv("TUMBLEYARD_ASSETS")) outside.assetsFolder = assets;
+  world.Attach(outside);
+  runtime_ = std::make_unique<engine::Runtime>(std::move(outside));
+}
+
+OnlineDevice::~OnlineDevice() {
+  runtime_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(dataFolder_, ignored);
+}
+
+void OnlineDevice::Step(double seconds) {
+  clock_->Advance(seconds);
+  runtime_->Frame();
+}
+
+void OnlineDevice::Run(double totalSeconds) {
+  for (double elapsed = 0; elapsed + 1e-9 < totalSeconds; elapsed += kFrame) Step(kFrame);
+}
+
+void RunTogether(std::initializer_list<OnlineDevice*> devices, double totalSeconds) {
+  for (double elapsed = 0; elapsed + 1e-9 < totalSeconds; elapsed += kFrame) {
+    for (OnlineDevice* device : devices) device->Step(kFrame);
+  }
+}
+
+}  // namespace testing_support

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+
+#include "engine/core/clock.h"
+#include "engine/core/runtime.h"
+#include "support/stand_in/stand_in_world.h"
+
+namespace testing_support {
+
+// A device of a test that reaches the stand-in services: a manual clock, a data folder of its own and
+// no display. Its runtime is current only while it runs a frame, so several play in one process.
+class OnlineDevice {
+ public:
+  explicit OnlineDevice(StandInWorld& world, std::uint64_t seed = 1);
+  ~OnlineDevice();
+  OnlineDevice(const OnlineDevice&) = delete;
+  OnlineDevice& operator=(const OnlineDevice&) = delete;
+
+  engine::Runtime& runtime() { return *runtime_; }
+  engine::ManualClock& clock() { return *clock_; }
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  // Advances the clock, then runs one frame.
+  void Step(double seconds = 1.0 / 60.0);
+  void Run(double totalSeconds);
+
+ private:
+  std::filesystem::path dataFolder_;
+  std::shared_ptr<engine::ManualClock> clock_ = std::make_shared<engine::ManualClock>();
+  std::unique_ptr<engine::Runtime> runtime_;
+};
+
+// Frames of 1/60 s on every device in turn until each clock has advanced by the total.
+void RunTogether(std::initializer_list<OnlineDevice*> devices, double totalSeconds);
+
+}  // namespace testing_support
