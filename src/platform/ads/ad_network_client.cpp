@@ -57,8 +57,8 @@ void AdNetworkClient::Configure(std::string appId, std::string userId, std::vect
     if (status == 200 && answer.is_object() && answer.contains("zones") && answer["zones"].is_array()) {
       for (const auto& zone : answer["zones"]) {
         if (!zone.is_object() || Text(zone, "id").empty()) continue;
-        zones.push_back({Text(zone, "id"), zone.value("rewarded", false), Text(zone, "reward_name"),
-                         Whole(zone, "reward_amount")});
+        zones.push_back(
+            {Text(zone, "id"), zone.value("rewarded", false), Text(zone, "reward_name"), Whole(zone, "reward_amount")});
       }
     }
     if (!zones.empty()) {
@@ -86,9 +86,9 @@ void AdNetworkClient::RequestAd(const std::string& zoneId, const AdOptions& opti
       if (handlers_.loadFailed) handlers_.loadFailed(zoneId);
       return;
     }
-    auto ad = std::make_shared<LoadedAd>(
-        LoadedAd{Text(answer, "ad"), zoneId, static_cast<double>(Whole(answer, "seconds")),
-                 Now() + static_cast<double>(Whole(answer, "expires_in"))});
+    auto ad =
+        std::make_shared<LoadedAd>(LoadedAd{Text(answer, "ad"), zoneId, static_cast<double>(Whole(answer, "seconds")),
+                                            Now() + static_cast<double>(Whole(answer, "expires_in"))});
     watched_.push_back(ad);
     if (handlers_.loaded) handlers_.loaded(ad);
   });

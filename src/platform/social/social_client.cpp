@@ -116,7 +116,8 @@ void SocialClient::LogInWithReadPermissions(const std::vector<std::string>& perm
       std::string error = ErrorOf(reply);
       const nlohmann::json answer = nlohmann::json::parse(reply.body, nullptr, false);
       const bool hasId = answer.is_object() && answer.contains("id") && answer["id"].is_string() &&
-                         !answer["id"].get<std::string>().empty() && answer["id"].get<std::string>().size() <= kMaxIdLength;
+                         !answer["id"].get<std::string>().empty() &&
+                         answer["id"].get<std::string>().size() <= kMaxIdLength;
       if (error.empty() && !hasId) error = "the directory gave no id";
       if (!error.empty()) return callback(LoginResult{false, error, reply.body});
       const std::string id = answer["id"].get<std::string>();
@@ -150,47 +151,46 @@ void SocialClient::AppRequest(AppRequestOptions options, AppRequestCallback call
   if (!IsLoggedIn()) return callback(AppRequestResult{false, "not signed in", {}});
   if (!state_->dialogs) return callback(AppRequestResult{true, {}, {}});
   std::weak_ptr<State> weak = state_;
-  API("me/friends?offset=0&limit=100&fields=id,first_name",
-      [weak, options, callback](const GraphResult& friends) {
-        auto state = weak.lock();
-        if (!state) return;
-        if (!friends.error.empty()) return callback(AppRequestResult{false, friends.error, {}});
-        std::vector<SocialDialogs::Candidate> candidates;
-        if (const auto data = friends.resultDictionary->find("data");
-            data != friends.resultDictionary->end() && data->is_array()) {
-          for (const auto& entry : *data) {
-            if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string()) continue;
-            const std::string id = entry["id"].get<std::string>();
-            if (std::find(options.excludeIds.begin(), options.excludeIds.end(), id) != options.excludeIds.end()) {
-              continue;
-            }
-            candidates.push_back({id, entry.value("first_name", std::string())});
-          }
+  API("me/friends?offset=0&limit=100&fields=id,first_name", [weak, options, callback](const GraphResult& friends) {
+    auto state = weak.lock();
+    if (!state) return;
+    if (!friends.error.empty()) return callback(AppRequestResult{false, friends.error, {}});
+    std::vector<SocialDialogs::Candidate> candidates;
+    if (const auto data = friends.resultDictionary->find("data");
+        data != friends.resultDictionary->end() && data->is_array()) {
+      for (const auto& entry : *data) {
+        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string()) continue;
+        const std::string id = entry["id"].get<std::string>();
+        if (std::find(options.excludeIds.begin(), options.excludeIds.end(), id) != options.excludeIds.end()) {
+          continue;
         }
-        state->dialogs->ChooseRecipients(
-            options, std::move(candidates), [weak, options, callback](std::optional<std::vector<std::string>> chosen) {
-              auto chooser = weak.lock();
-              if (!chooser) return;
-              if (!chosen) return callback(AppRequestResult{true, {}, {}});
-              const std::string body = nlohmann::json{{"message", options.message},
-                                                      {"to", *chosen},
-                                                      {"data", options.data},
-                                                      {"title", options.title}}
-                                           .dump();
-              chooser->Send(weak, "POST", "me/apprequests", body, [callback](State&, const engine::HttpReply& reply) {
-                const std::string error = ErrorOf(reply);
-                if (!error.empty()) return callback(AppRequestResult{false, error, {}});
-                const nlohmann::json answer = nlohmann::json::parse(reply.body, nullptr, false);
-                std::vector<std::string> to;
-                if (answer.is_object() && answer.contains("to") && answer["to"].is_array()) {
-                  for (const auto& id : answer["to"]) {
-                    if (id.is_string()) to.push_back(id.get<std::string>());
-                  }
-                }
-                callback(AppRequestResult{false, {}, std::move(to)});
-              });
-            });
-      });
+        candidates.push_back({id, entry.value("first_name", std::string())});
+      }
+    }
+    state->dialogs->ChooseRecipients(
+        options, std::move(candidates), [weak, options, callback](std::optional<std::vector<std::string>> chosen) {
+          auto chooser = weak.lock();
+          if (!chooser) return;
+          if (!chosen) return callback(AppRequestResult{true, {}, {}});
+          const std::string body = nlohmann::json{
+              {"message", options.message},
+              {"to", *chosen},
+              {"data", options.data},
+              {"title", options.title}}.dump();
+          chooser->Send(weak, "POST", "me/apprequests", body, [callback](State&, const engine::HttpReply& reply) {
+            const std::string error = ErrorOf(reply);
+            if (!error.empty()) return callback(AppRequestResult{false, error, {}});
+            const nlohmann::json answer = nlohmann::json::parse(reply.body, nullptr, false);
+            std::vector<std::string> to;
+            if (answer.is_object() && answer.contains("to") && answer["to"].is_array()) {
+              for (const auto& id : answer["to"]) {
+                if (id.is_string()) to.push_back(id.get<std::string>());
+              }
+            }
+            callback(AppRequestResult{false, {}, std::move(to)});
+          });
+        });
+  });
 }
 
 void SocialClient::FeedShare(FeedShareOptions options, FeedShareCallback callback) {
@@ -201,14 +201,15 @@ void SocialClient::FeedShare(FeedShareOptions options, FeedShareCallback callbac
     auto state = weak.lock();
     if (!state) return;
     if (!confirmed) return callback(FeedShareResult{true, {}});
-    const std::string body = nlohmann::json{{"to", options.toId},
-                                            {"link", options.link},
-                                            {"name", options.linkName},
-                                            {"caption", options.linkCaption},
-                                            {"description", options.linkDescription},
-                                            {"picture", options.picture},
-                                            {"source", options.mediaSource}}
-                                 .dump();
+    const std::string body = nlohmann::json{
+        {"to", options.toId},
+        {"link", options.link},
+        {"name", options.linkName},
+        {"caption", options.linkCaption},
+        {"description", options.linkDescription},
+        {"picture", options.picture},
+        {"source",
+         options.mediaSource}}.dump();
     state->Send(weak, "POST", "me/feed", body, [callback](State&, const engine::HttpReply& reply) {
       callback(FeedShareResult{false, ErrorOf(reply)});
     });

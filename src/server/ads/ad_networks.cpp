@@ -98,11 +98,11 @@ AdReply AdNetworks::Serve(std::string_view networkName, const AdNetworkRules& ne
   std::erase_if(served_, [now](const auto& entry) { return entry.second.expiresAt <= now; });
   if (served_.size() >= kMaxServed) return Refuse(503, "no video is available");
   served_[adId] = {std::string(networkName), zone->first, playerId, now + kAdLifetimeMs};
-  return {200, nlohmann::json{{"ad", adId},
-                              {"zone", zone->first},
-                              {"seconds", zone->second.seconds},
-                              {"expires_in", kAdLifetimeMs / 1000}}
-                   .dump()};
+  return {
+      200,
+      nlohmann::json{
+          {"ad", adId}, {"zone", zone->first}, {"seconds", zone->second.seconds}, {"expires_in", kAdLifetimeMs / 1000}}
+          .dump()};
 }
 
 AdReply AdNetworks::Complete(std::string_view networkName, const AdNetworkRules& network, std::string_view adId) {
@@ -131,10 +131,9 @@ AdReply AdNetworks::Complete(std::string_view networkName, const AdNetworkRules&
       reply = Refuse(409, "the reward cannot be credited");
       return;
     }
-    reply = {200, nlohmann::json{{"zone", ad.zone},
-                                 {"reward_name", zone.rewardName},
-                                 {"reward_amount", zone.rewardAmount}}
-                      .dump()};
+    reply = {200,
+             nlohmann::json{{"zone", ad.zone}, {"reward_name", zone.rewardName}, {"reward_amount", zone.rewardAmount}}
+                 .dump()};
   });
   return reply;
 }

@@ -6,11 +6,11 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "server/ads/ad_networks.h"
 #include "server/backend/backend.h"
 #include "server/backend/catalogue.h"
 #include "server/content/content_files.h"
 #include "server/economy/economy.h"
-#include "server/ads/ad_networks.h"
 #include "server/geo/country.h"
 #include "server/geo/geo_service.h"
 #include "server/hosting/backend_authenticator.h"
@@ -18,10 +18,10 @@
 #include "server/http/https_front.h"
 #include "server/http/server_key.h"
 #include "server/rooms/room_server.h"
+#include "server/social/social_directory.h"
 #include "server/store/data_folder.h"
 #include "server/store/database.h"
 #include "server/web/web_rules.h"
-#include "server/social/social_directory.h"
 #include "server/web/web_service.h"
 
 namespace server::hosting {

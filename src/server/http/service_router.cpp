@@ -1,12 +1,12 @@
 #include "server/http/service_router.h"
 
+#include "server/ads/ad_networks.h"
 #include "server/backend/backend.h"
 #include "server/content/content_files.h"
-#include "server/ads/ad_networks.h"
 #include "server/geo/geo_service.h"
 #include "server/social/social_directory.h"
-#include "wire/ads/ad_endpoints.h"
 #include "server/web/web_service.h"
+#include "wire/ads/ad_endpoints.h"
 #include "wire/backend/endpoints.h"
 
 namespace server::http {

@@ -128,9 +128,9 @@ SocialReply SocialDirectory::Login(backend::BackendContext& context, std::string
   return Answer(ProfileJson(users_->Join(store::SecretHash(token), context.NewId(), name, context.Now())));
 }
 
-SocialReply SocialDirectory::Route(backend::BackendContext& context, const SocialUser& caller,
-                                   std::string_view method, std::string_view node, std::string_view edge,
-                                   const QueryParams& params, std::string_view body) {
+SocialReply SocialDirectory::Route(backend::BackendContext& context, const SocialUser& caller, std::string_view method,
+                                   std::string_view node, std::string_view edge, const QueryParams& params,
+                                   std::string_view body) {
   const bool own = node == "me" || node == caller.id;
   if (edge.empty() || edge == "picture") {
     if (method != "GET") return Refuse(405, "only GET is answered");

@@ -40,16 +40,16 @@ void AccountManager::_getPhotonToken(std::string_view aAppId, CallbackPhotonToke
   }
   Log::Info("ACCOUNTS: PHOTON: TOKEN: {0}: Requesting a realtime token...", _localPlayer.Id());
   auto self = Self();
-  _backend->GetRealtimeToken(std::string(aAppId), [self, aCallback](const CallResult& result,
-                                                                     const wb::PhotonTokenResult& reply) {
-    if (result.Ok()) {
-      aCallback(ReturnCode::OK, reply.photonCustomAuthenticationToken);
-      return;
-    }
-    Log::Error("ACCOUNTS: PHOTON: TOKEN: {0}: Failed =>\n{1}", self ? self->_localPlayer.Id() : std::string(),
-               ErrorJson(result));
-    aCallback(ReturnCode::ERROR, std::nullopt);
-  });
+  _backend->GetRealtimeToken(std::string(aAppId),
+                             [self, aCallback](const CallResult& result, const wb::PhotonTokenResult& reply) {
+                               if (result.Ok()) {
+                                 aCallback(ReturnCode::OK, reply.photonCustomAuthenticationToken);
+                                 return;
+                               }
+                               Log::Error("ACCOUNTS: PHOTON: TOKEN: {0}: Failed =>\n{1}",
+                                          self ? self->_localPlayer.Id() : std::string(), ErrorJson(result));
+                               aCallback(ReturnCode::ERROR, std::nullopt);
+                             });
 }
 
 void AccountManager::_setNickname(std::string_view aName, CallbackSetNickname aCallback) {
@@ -110,21 +110,20 @@ void AccountManager::_updateData(const DataList& aDataList, bool aPrivate, Callb
     }
   }
   auto self = Self();
-  _backend->UpdateUserData(data, removed, aPrivate,
-                           [self, data, removed, aCallback](const CallResult& result, const wb::EmptyResult&) {
-                             if (!self) return aCallback(ReturnCode::ERROR);
-                             MutablePlayer& player = self->_localPlayer;
-                             if (!result.Ok()) {
-                               Log::Error("ACCOUNTS: PROFILE: DATA: {0}: Failed =>\n{1}", player.Id(),
-                                          ErrorJson(result));
-                               return aCallback(ReturnCode::ERROR);
-                             }
-                             Log::Info("ACCOUNTS: PROFILE: DATA: {0}: Success => updated={1} removed={2}",
-                                       player.Id(), data.size(), removed.size());
-                             for (const auto& [key, value] : data) player.addData(key, value);
-                             for (const auto& key : removed) player.removeData(key);
-                             aCallback(ReturnCode::OK);
-                           });
+  _backend->UpdateUserData(
+      data, removed, aPrivate, [self, data, removed, aCallback](const CallResult& result, const wb::EmptyResult&) {
+        if (!self) return aCallback(ReturnCode::ERROR);
+        MutablePlayer& player = self->_localPlayer;
+        if (!result.Ok()) {
+          Log::Error("ACCOUNTS: PROFILE: DATA: {0}: Failed =>\n{1}", player.Id(), ErrorJson(result));
+          return aCallback(ReturnCode::ERROR);
+        }
+        Log::Info("ACCOUNTS: PROFILE: DATA: {0}: Success => updated={1} removed={2}", player.Id(), data.size(),
+                  removed.size());
+        for (const auto& [key, value] : data) player.addData(key, value);
+        for (const auto& key : removed) player.removeData(key);
+        aCallback(ReturnCode::OK);
+      });
 }
 
 void AccountManager::_refreshInventory(CallbackRefreshInventory aCallback) {

@@ -31,6 +31,5 @@ std::string_view ReturnCodeName(ReturnCode code);
 
 template <>
 struct engine::EnumNames<Kestrune::ToolBox::Accounts::AccountType> {
-  static constexpr std::array<std::string_view, 5> names = {"UNKNOWN", "GUEST", "FACEBOOK", "GOOGLEPLAY",
-                                                            "GAMECENTER"};
+  static constexpr std::array<std::string_view, 5> names = {"UNKNOWN", "GUEST", "FACEBOOK", "GOOGLEPLAY", "GAMECENTER"};
 };

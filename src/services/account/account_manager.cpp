@@ -31,7 +31,9 @@ const std::string& AccountManager::SessionToken() { return Instance()._sessionTo
 const std::string& AccountManager::SessionTicket() { return Instance()._sessionTicket; }
 const std::map<std::string, std::string>& AccountManager::TitleData() { return Instance()._titleData; }
 
-void AccountManager::login(AccountType aType, CallbackLogin aCallback) { Instance()._login(aType, std::move(aCallback)); }
+void AccountManager::login(AccountType aType, CallbackLogin aCallback) {
+  Instance()._login(aType, std::move(aCallback));
+}
 
 void AccountManager::initialize() {
   SingletonBehaviour::initialize();

@@ -39,8 +39,8 @@ class AccountManager : public Common::Core::SingletonBehaviour<AccountManager> {
   using CallbackSetAvatar = std::function<void(ReturnCode)>;
   using CallbackUpdateData = std::function<void(ReturnCode)>;
   using CallbackRefreshInventory = std::function<void(ReturnCode)>;
-  using CallbackRefreshFriendList =
-      std::function<void(ReturnCode, std::int32_t aCurFriend, std::int32_t aTotalFriends, const std::string& aFriendId)>;
+  using CallbackRefreshFriendList = std::function<void(ReturnCode, std::int32_t aCurFriend, std::int32_t aTotalFriends,
+                                                       const std::string& aFriendId)>;
   using CallbackRefreshPlayerProfile = std::function<void(ReturnCode)>;
   using CallbackPlayerProfile = std::function<void(ReturnCode, std::shared_ptr<Player> aPlayerProfile)>;
   // A value of nothing removes its key.

@@ -12,9 +12,8 @@ namespace Kestrune::ToolBox::Accounts {
 using DateTime = std::chrono::sys_seconds;
 
 // The latest date there is; stands for "never" and "not known".
-inline constexpr DateTime kMaxDate =
-    std::chrono::sys_days{std::chrono::year{9999} / 12 / 31} + std::chrono::hours{23} + std::chrono::minutes{59} +
-    std::chrono::seconds{59};
+inline constexpr DateTime kMaxDate = std::chrono::sys_days{std::chrono::year{9999} / 12 / 31} + std::chrono::hours{23} +
+                                     std::chrono::minutes{59} + std::chrono::seconds{59};
 
 inline DateTime FromUnixSeconds(std::int64_t seconds) { return DateTime{std::chrono::seconds{seconds}}; }
 

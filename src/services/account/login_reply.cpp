@@ -20,7 +20,9 @@ using Common::Utilities::Logger::Log;
 
 namespace {
 
-std::string GeneratedNickname() { return std::string(AccountManager::PROFILE_DEFAULT_NICKNAME) + Helpers::getNumericString(5); }
+std::string GeneratedNickname() {
+  return std::string(AccountManager::PROFILE_DEFAULT_NICKNAME) + Helpers::getNumericString(5);
+}
 
 }  // namespace
 
@@ -33,8 +35,8 @@ void AccountManager::_onLoginReply(const wire::backend::LoginResult& aReply) {
   _localPlayer.reset();
   _localPlayer.setAccountType(_loginTypeInProgress);
   _localPlayer.setId(aReply.playFabId);
-  const auto now = std::chrono::floor<std::chrono::seconds>(
-      std::chrono::sys_time<std::chrono::milliseconds>{std::chrono::milliseconds{GetRuntime().GetWorld().clock->UtcMilliseconds()}});
+  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::sys_time<std::chrono::milliseconds>{
+      std::chrono::milliseconds{GetRuntime().GetWorld().clock->UtcMilliseconds()}});
   _localPlayer.setLastLoginTime(aReply.lastLoginTime ? FromUnixSeconds(*aReply.lastLoginTime) : now);
   // Read-only entries win over user entries of the same key; empty values are kept as well.
   PlayerData data;
@@ -57,7 +59,8 @@ void AccountManager::_onLoginReply(const wire::backend::LoginResult& aReply) {
     return;
   }
   if (const auto city = members->find("city"); city != members->end()) _localPlayer.setCity(city->second);
-  if (const auto country = members->find("country"); country != members->end()) _localPlayer.setCountry(country->second);
+  if (const auto country = members->find("country"); country != members->end())
+    _localPlayer.setCountry(country->second);
   if (const auto continent = members->find("continent"); continent != members->end()) {
     _localPlayer.setContinent(continent->second);
   }

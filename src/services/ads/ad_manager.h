@@ -30,9 +30,7 @@ class AdManager : public Common::Core::SingletonBehaviour<AdManager> {
   void initialize() override;
 
   // In the order the manager asks them.
-  const std::vector<std::pair<AdProviderType, std::unique_ptr<IADProvider>>>& Providers() const {
-    return _providers;
-  }
+  const std::vector<std::pair<AdProviderType, std::unique_ptr<IADProvider>>>& Providers() const { return _providers; }
 
  private:
   IADProvider* _firstAvailable(AdType aType);

@@ -135,15 +135,15 @@ void FacebookManager::_refreshFriends(FriendsCallback aCallback) {
   }
   _currentUser.clearFriends();
   auto self = Self();
-  _getFriends(std::nullopt, [self, aCallback](ReturnCode code,
-                                              std::optional<std::vector<std::shared_ptr<UserProfileMutable>>> chunk,
-                                              std::int32_t /*total*/, std::optional<std::string> afterToken) {
-    if (!self) return aCallback(ReturnCode::ERROR, 0, 0);
-    if (code != ReturnCode::OK) return aCallback(code, 0, 0);
-    self->_afterToken = std::move(afterToken);
-    self->_currentUser.addFriends(&*chunk);
-    aCallback(ReturnCode::OK, static_cast<std::int32_t>(chunk->size()), 0);
-  });
+  _getFriends(std::nullopt,
+              [self, aCallback](ReturnCode code, std::optional<std::vector<std::shared_ptr<UserProfileMutable>>> chunk,
+                                std::int32_t /*total*/, std::optional<std::string> afterToken) {
+                if (!self) return aCallback(ReturnCode::ERROR, 0, 0);
+                if (code != ReturnCode::OK) return aCallback(code, 0, 0);
+                self->_afterToken = std::move(afterToken);
+                self->_currentUser.addFriends(&*chunk);
+                aCallback(ReturnCode::OK, static_cast<std::int32_t>(chunk->size()), 0);
+              });
 }
 
 void FacebookManager::_getFriends(std::optional<std::string> aAfterToken, _GetFriendCallback aCallback) {

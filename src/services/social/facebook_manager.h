@@ -36,8 +36,8 @@ class FacebookManager : public Common::Core::SingletonBehaviour<FacebookManager>
   using _GetFriendCallback =
       std::function<void(ReturnCode, std::optional<std::vector<std::shared_ptr<UserProfileMutable>>> aFriendChunk,
                          std::int32_t aTotalFriends, std::optional<std::string> aAfterToken)>;
-  using AppRequestCallback =
-      std::function<void(ReturnCode, const std::string& aErrorMessage, const std::vector<std::string>* aFriendsInvited)>;
+  using AppRequestCallback = std::function<void(ReturnCode, const std::string& aErrorMessage,
+                                                const std::vector<std::string>* aFriendsInvited)>;
   using FeedShareCallback = std::function<void(ReturnCode, const std::string& aErrorMessage)>;
 
   static bool IsReady();

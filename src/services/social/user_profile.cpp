@@ -9,9 +9,9 @@ std::string UserProfile::ToString() const {
   for (const auto& other : _friends) {
     if (other) friends.push_back(nlohmann::ordered_json::parse(other->ToString()));
   }
-  return nlohmann::ordered_json{{"UID", _uid},         {"Nickname", _nickname}, {"PhotoURL", _photoURL},
-                                {"Gender", _gender},   {"Email", _email},       {"Locale", _locale},
-                                {"MinAge", _minAge},   {"Friends", std::move(friends)}}
+  return nlohmann::ordered_json{
+      {"UID", _uid},     {"Nickname", _nickname}, {"PhotoURL", _photoURL}, {"Gender", _gender},
+      {"Email", _email}, {"Locale", _locale},     {"MinAge", _minAge},     {"Friends", std::move(friends)}}
       .dump();
 }
 

@@ -24,8 +24,7 @@ class OrvantaHelpers {
 
   // One POST; the callback, when given, is answered exactly once, later, on the main thread (at once
   // for an empty endpoint).
-  static void request(std::string_view aEndpoint, const std::map<std::string, std::string>* aData,
-                      Callback aCallback);
+  static void request(std::string_view aEndpoint, const std::map<std::string, std::string>* aData, Callback aCallback);
 
  private:
   static std::string _getEndpointURL(std::string_view aEndpoint);
