@@ -86,6 +86,30 @@ TEST_F(ScreensOnScreen, TheMessageDialogIsACreamCardWithARibbonAndTwoButtonsOver
   EXPECT_GT(leave.r, leave.g + 80) << "the leave button is red";
 }
 
+TEST_F(ScreensOnScreen, LongTextsShrinkAndAreCutInsideTheirPlaces) {
+  auto& dialog = *Build("screens/message-dialog", canvas).GetComponent<MessageDialog>();
+  dialog.SetDataAndShow("Table", nullptr, "Join us.", "No", {}, "Yes", {}, true, false);
+  const engine::gfx::Bitmap brief = Shoot("message-dialog-brief");
+  dialog.Hide();
+  Run(0.5);
+  std::string story;
+  for (int i = 0; i < 40; ++i) story += "WWWWWWWWWWWW_a_very_long_nickname_from_another_player invited you ";
+  dialog.SetDataAndShow("AVeryLongTitleThatNoRibbonCouldHoldAtAnySize", nullptr, story, "No", {}, "Yes", {}, true,
+                        false);
+  const engine::gfx::Bitmap wordy = Shoot("message-dialog-long-texts");
+  const engine::Rect2 buttons = dialog.Owner().Find("Panel/Buttons")->Rect().WorldBounds();
+  const engine::Rect2 ribbon = dialog.Owner().Find("Panel/Ribbon")->Rect().WorldBounds();
+  int differing = 0;
+  for (float x = ribbon.min.x - 60; x < ribbon.Max().x + 60; x += 4) {
+    for (float y : {buttons.min.y + 8, buttons.Center().y, ribbon.min.y - 10}) {
+      const Rgb a = At(brief, {x, y});
+      const Rgb b = At(wordy, {x, y});
+      differing += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differing, 0) << "no text spills over the buttons or out of the ribbon";
+}
+
 TEST_F(ScreensOnScreen, TheConnectingOverlayIsADarkPillWithARollingDieAndItsLine) {
   auto& overlay = *Build("screens/connecting", canvas).GetComponent<ConnectingScreen>();
   overlay.Show("Finding players for your table");
