@@ -79,6 +79,7 @@ void MessageDialog::Present(MessageData message) {
   SetGreenButtonText(std::move(message.GreenButtonText));
   _RedButtonDefault = message.RedButtonDefault;
   _onGreenButtonClicked = std::move(message.GreenButtonCallback);
+  _answered = false;
   Show();
 }
 
@@ -94,21 +95,25 @@ void MessageDialog::ShowPendinMessages() {
   SetDataAndShow(std::move(message));
 }
 
-void MessageDialog::OnRedButtonClicked() {
+bool MessageDialog::TakeAnswer() {
+  if (_answered) return false;
+  _answered = true;
   Hide();
-  InvokeIfSet(_onRedButtonClicked);
+  return true;
+}
+
+void MessageDialog::OnRedButtonClicked() {
+  if (TakeAnswer()) InvokeIfSet(_onRedButtonClicked);
 }
 
 void MessageDialog::OnGreenButtonClicked() {
-  Hide();
-  InvokeIfSet(_onGreenButtonClicked);
+  if (TakeAnswer()) InvokeIfSet(_onGreenButtonClicked);
 }
 
 void MessageDialog::OnBackButtonPressed() {
   const bool red = RedButtonVisible();
   const bool green = GreenButtonVisible();
-  if (!red && !green) return;
-  Hide();
+  if ((!red && !green) || !TakeAnswer()) return;
   InvokeIfSet(red && (_RedButtonDefault || !green) ? _onRedButtonClicked : _onGreenButtonClicked);
 }
 

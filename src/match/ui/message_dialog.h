@@ -68,6 +68,8 @@ class MessageDialog : public Screen {
 
  private:
   void Present(MessageData message);
+  // Closes the dialog for the message's answer; false when it was already answered.
+  bool TakeAnswer();
   bool RedButtonVisible() const { return m_RedButton && m_RedButton->ActiveSelf(); }
   bool GreenButtonVisible() const { return m_GreenButton && m_GreenButton->ActiveSelf(); }
 
@@ -82,6 +84,8 @@ class MessageDialog : public Screen {
   Action _onRedButtonClicked;
   Action _onGreenButtonClicked;
   bool _RedButtonDefault = true;
+  // A second tap while the dialog closes must not answer the same message again.
+  bool _answered = true;
   std::vector<MessageData> _messagePending;
 };
 

@@ -72,6 +72,18 @@ TEST_F(MessageDialogTest, AButtonClosesTheDialogThenRunsItsCallback) {
   EXPECT_FALSE(dialog.IsShown());
 }
 
+TEST_F(MessageDialogTest, TapsWhileTheDialogClosesDoNotAnswerTheMessageAgain) {
+  dialog.SetDataAndShow(Message("Retry", "QUIT", "RETRY"));
+  dialog.OnGreenButtonClicked();
+  dialog.OnGreenButtonClicked();
+  dialog.OnRedButtonClicked();
+  EXPECT_FALSE(BackButtonHandler::ProcessBackKey()) << "the dialog already left the back-key list";
+  Run(0.1);
+  dialog.OnGreenButtonClicked();
+  Settle();
+  EXPECT_EQ(calls, std::vector<std::string>{"Retry:green"});
+}
+
 TEST_F(MessageDialogTest, TheBackKeyPicksAButtonByWhichAreShown) {
   struct Case {
     std::string red, green;
