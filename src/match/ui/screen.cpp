@@ -43,7 +43,7 @@ void Screen::Show() {
       break;
     case BlockerOrder::Together:
       if (m_BlockerImage) m_BlockerImage->SetActive(true);
-      m_MainPanel->SetActive(true);
+      if (m_MainPanel) m_MainPanel->SetActive(true);
       ShowBlocker();
       ShowPanel();
       break;
@@ -65,6 +65,7 @@ void Screen::ShowBlocker() {
 }
 
 void Screen::ShowPanel() {
+  if (!m_MainPanel) return;
   m_MainPanel->SetActive(true);
   if (m_TransitionTween) RestartAnimation(*m_TransitionTween, style_.transitionId);
 }

@@ -69,7 +69,7 @@ TEST_F(SmoothIncrementerTest, LargeBalancesAndRealsEndExactlyOnTheirEnd) {
   SmoothIncrementer::Do([&coins](std::int64_t v) { coins = v; }, std::int64_t{12}, 123456789);
   SmoothIncrementer::Do([&share](float v) { share = v; }, 0.1f, 0.7f);
   Run(0.6);
-  EXPECT_EQ(coins, 123456789) << "single precision alone would end on 123456800";
+  EXPECT_EQ(coins, 123456789) << "single precision alone ends a few coins off";
   EXPECT_EQ(share, 0.7f);
 }
 
