@@ -40,12 +40,33 @@ class Score {
   Piece piece_;
 };
 
-// A tune over the chords: strong beats land on a tone of the chord nearest the last note, the
-// notes between step through the scale, and the tune comes home to the key note at the end.
+// The chord tone a third or so away from the last note, up or down at random but drawn back
+// towards `home` when the tune has wandered off, so the line moves without straying.
+double NextChordTone(Dice& dice, const Chord& chord, double last, double home) {
+  bool up = dice.Below(2) == 0;
+  if (last > home + 7) up = false;
+  if (last < home - 3) up = true;
+  double above = 1e9;
+  double below = -1e9;
+  for (double tone : chord.tones) {
+    for (double candidate : {tone, tone + 12, tone + 24}) {
+      if (candidate < home - 5 || candidate > home + 14) continue;
+      if (candidate > last) above = std::min(above, candidate);
+      if (candidate < last) below = std::max(below, candidate);
+    }
+  }
+  if (up && above < 1e9) return above;
+  if (below > -1e9) return below;
+  return above < 1e9 ? above : last;
+}
+
+// A tune over the chords: strong beats move to a neighbouring tone of the chord, the
+// notes between step through the scale, and the last bar rests on `home`, a note that leads back
+// into the first bar.
 std::vector<std::pair<double, double>> Tune(Dice& dice, const std::vector<Chord>& chords, int firstBar, int bars,
                                             const std::vector<double>& scale, double home, bool endHome) {
   static const std::vector<std::vector<double>> kRhythms = {{0, 1, 2, 3},   {0, 1.5, 2, 3},   {0, 0.5, 1, 2},
-                                                            {0, 2, 2.5, 3}, {0, 1, 1.5, 2.5}, {0, 3}};
+                                                            {0, 2, 2.5, 3}, {0, 1, 1.5, 2.5}, {0}};
   std::vector<std::pair<double, double>> notes;
   double last = home;
   for (int bar = firstBar; bar < firstBar + bars; ++bar) {
@@ -57,16 +78,7 @@ std::vector<std::pair<double, double>> Tune(Dice& dice, const std::vector<Chord>
       if (closing && at == 0) {
         pitch = home;
       } else if (std::fmod(at, 2.0) == 0) {
-        double best = 1e9;
-        for (double tone : chord.tones) {
-          for (double octave : {0.0, 12.0}) {
-            const double candidate = tone + octave;
-            if (std::abs(candidate - last) < std::abs(best - last) && candidate >= home - 5 && candidate <= home + 14) {
-              best = candidate;
-            }
-          }
-        }
-        pitch = best;
+        pitch = NextChordTone(dice, chord, last, home);
       } else {
         auto near = std::min_element(scale.begin(), scale.end(),
                                      [last](double a, double b) { return std::abs(a - last) < std::abs(b - last); });
@@ -74,7 +86,6 @@ std::vector<std::pair<double, double>> Tune(Dice& dice, const std::vector<Chord>
         index = std::clamp<long>(index, 0, static_cast<long>(scale.size()) - 1);
         pitch = scale[static_cast<std::size_t>(index)];
       }
-      if (closing && at == 3) pitch = home + 12;
       notes.emplace_back(bar * 4 + at, pitch);
       last = pitch;
     }
