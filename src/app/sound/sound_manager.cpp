@@ -147,6 +147,7 @@ engine::AudioSource& SoundManager::AddNewAudioSource() {
 }
 
 engine::AudioSource& SoundManager::GetNewAudioSource() {
+  std::erase_if(m_lstAudioSourcePool, [](const auto& held) { return !held; });
   if (m_lstAudioSourcePool.size() <= 1) {
     Log::Info("Audio source pool exausted, adding a new one, currently being played count: {0}",
               m_lstAudioSourceBeingPlayed.size());
