@@ -80,7 +80,12 @@ std::uint32_t SerialOf(std::string_view name) {
 }
 
 int Write(const std::filesystem::path& folder) {
-  std::filesystem::create_directories(folder);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    std::fprintf(stderr, "%s: %s\n", folder.c_str(), error.message().c_str());
+    return 1;
+  }
   for (Made& made : Everything()) {
     Level(made);
     std::string bytes = engine::audio::EncodeVorbis(made.pcm, made.pcm.channels == 2 ? 0.35 : 0.5);
@@ -88,7 +93,11 @@ int Write(const std::filesystem::path& folder) {
       std::fprintf(stderr, "%s: could not be encoded\n", made.name.c_str());
       return 1;
     }
-    std::ofstream(folder / (made.name + ".ogg"), std::ios::binary) << bytes;
+    std::ofstream file(folder / (made.name + ".ogg"), std::ios::binary);
+    if (!(file << bytes)) {
+      std::fprintf(stderr, "%s: could not be written\n", made.name.c_str());
+      return 1;
+    }
     // Rounded up, so that a segment given this length covers the whole clip.
     fmt::print("{}.ogg {:.4f} s\n", made.name, std::ceil(made.pcm.Seconds() * 1e4) / 1e4);
   }
