@@ -239,7 +239,7 @@ void MasterRulings::afterDeparture(Corner aCorner) {
   if (turnSeatGone || !current || current->IsKicked() || (becameMaster && turn.turnEnded) ||
       (becameMaster && turn.turnCorner == Corner::None)) {
     _nextTurn();
-  } else if (becameMaster && (turn.IsAwaitingRuling() || turn.turnCancelled)) {
+  } else if (becameMaster && (turn.pendingRulings > 0 || turn.turnCancelled)) {
     // What the old master owed this turn is lost with it: the seat gets its turn again.
     _manager._sender._sendTurnBeginEvent(current->Corner());
   }

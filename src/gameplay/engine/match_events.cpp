@@ -108,6 +108,8 @@ void MatchEvents::_onGameEvent(Player& aPlayer, const platform::realtime::RoomEv
   bool namesSeat = code != Code::Ready && code != Code::EndGame;
   std::shared_ptr<Player> seat = namesSeat ? _seatAt(payload, Keys::ParamCorner) : _manager.LocalPlayer();
   if (!seat) return _drop(code, "it names no seat of this match");
+  bool ownAction = code == Code::DiceRoll || code == Code::MoveToken || code == Code::UndoRoll;
+  if (ownAction && aEvent.ActorNumber() == _manager.LocalPlayer()->Id()) _manager._turn.ActionCameBack();
   if (IsTurnAction(code) && !_isTurnSeat(*seat)) return _drop(code, "the seat does not have the turn");
   switch (code) {
     case Code::Ready:
@@ -165,7 +167,9 @@ void MatchEvents::_onTurnEnd(Player& aPlayer) {
   Log::Info("GAMEPLAY: EVENT: TURN: END: {0}: {1} => {2}", aPlayer.Corner(), aPlayer.Id(), aPlayer.Nickname());
   _manager._turn.EndTurn();
   _manager.OnTurnEnd.Raise(aPlayer);
-  aPlayer.SetDiceRolls({});
+  // Only the seat's own device clears its rolls: a late clear from another device could wipe the
+  // first roll of the seat's next turn.
+  if (aPlayer.IsLocal()) aPlayer.SetDiceRolls({});
   _manager._rulings.onTurnEnd();
 }
 

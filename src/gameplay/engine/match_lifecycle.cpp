@@ -156,9 +156,16 @@ void MatchLifecycle::_onGameJoined(Player& aPlayer, bool aReady) {
   }
   room = _manager.CurrentRoom();
   if (!_seated && room != nullptr && room->PlayerCount() == _manager.MaxPlayers() &&
-      _manager.LocalPlayer()->IsMaster()) {
+      _manager.LocalPlayer()->IsMaster() && _hostedSeatsEntered()) {
     _getReadyToPlay();
   }
+}
+
+bool MatchLifecycle::_hostedSeatsEntered() const {
+  // A seat of this device that is still on its way in has no actor to take its corner yet; its own
+  // entry report seats everybody then.
+  const auto& players = _manager._players;
+  return std::all_of(players.begin(), players.end(), [](const auto& seat) { return seat->Id() > 0; });
 }
 
 void MatchLifecycle::_getReadyToPlay() {

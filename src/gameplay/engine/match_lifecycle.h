@@ -41,6 +41,7 @@ class MatchLifecycle {
  private:
   bool _isLocalSeat(const Player& aPlayer) const;
   std::shared_ptr<Player> _remove(const Player& aPlayer);
+  bool _hostedSeatsEntered() const;
   void _getReadyToPlay();
   void _assignSeats();
   void _sendReady();

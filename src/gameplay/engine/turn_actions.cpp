@@ -104,6 +104,7 @@ bool TurnActions::actionRoll() {
     seat->SetCanRoll(false);
     seat->SetCanUndoRoll(true);
   }
+  ++_manager._turn.actionsInFlight;
   _manager._sender._sendDiceRollEvent(*seat, roll);
   return true;
 }
@@ -125,6 +126,7 @@ int TurnActions::actionMoveToken(int aTokenNum, int aRollIndex) {
     tokens[static_cast<std::size_t>(joint.Second)] = next;
   }
   seat->SetTokens(tokens);
+  ++_manager._turn.actionsInFlight;
   _manager._sender._sendMoveTokenEvent(*seat, aTokenNum);
   return next;
 }
@@ -143,6 +145,7 @@ bool TurnActions::actionUndoRoll() {
   seat->SetDiceRolls(rolls);
   seat->SetCanUndoRoll(false);
   Log::Info("GAMEPLAY: ACTION: UNDO-ROLL: {0}: Undoing last roll => index={1}", seat->Nickname(), index);
+  ++_manager._turn.actionsInFlight;
   _manager._sender._sendUndoRollEvent(*seat, index);
   return true;
 }

@@ -16,11 +16,15 @@ struct TurnState {
   int pendingRulings = 0;
   int ranksAssigned = 0;
   bool wasMaster = false;
+  // Turn actions this device has sent that have not come back yet: until they do, the device does
+  // not know what they will be owed, so it neither rolls again nor ends the turn.
+  int actionsInFlight = 0;
 
-  bool IsAwaitingRuling() const { return pendingRulings > 0; }
+  bool IsAwaitingRuling() const { return pendingRulings > 0 || actionsInFlight > 0; }
   void BeginTurn(Corner corner) {
     bool sameTurn = corner == turnCorner && !turnEnded;
     pendingRulings = sameTurn && pendingRulings > 0 ? pendingRulings - 1 : 0;
+    if (!sameTurn) actionsInFlight = 0;
     turnCorner = corner;
     turnEnded = false;
     turnCancelled = false;
@@ -28,6 +32,9 @@ struct TurnState {
   void EndTurn() {
     turnEnded = true;
     pendingRulings = 0;
+  }
+  void ActionCameBack() {
+    if (actionsInFlight > 0) --actionsInFlight;
   }
 };
 
