@@ -45,7 +45,11 @@ void HeadlessTable::_subscribe() {
   auto tell = [this](std::string line) {
     if (_engine->Turn().readySeen) _story.push_back(std::move(line));
   };
+  _subscriptions.push_back(engine.OnPlayerJoined.Subscribe([this](lg::Player&, bool ok) {
+    if (!ok) ++_refusedSeats;
+  }));
   _subscriptions.push_back(engine.OnInitialized.Subscribe([this](bool ok) {
+    _initializeAnswer = ok;
     _initialized = ok;
     if (!ok) return;
     for (int bot = 0; bot < _options.botsAtOnce; ++bot) _engine->addBot();

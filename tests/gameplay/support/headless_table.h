@@ -55,6 +55,9 @@ class HeadlessTable {
   lg::GameplayManager* Engine() { return _engine.get(); }
   BackendAccount& Account() { return _account; }
   bool Initialized() const { return _initialized; }
+  // Whether OnInitialized came, and with what.
+  std::optional<bool> InitializeAnswer() const { return _initializeAnswer; }
+  int RefusedSeats() const { return _refusedSeats; }
   bool Ended() const { return _ended; }
   bool ShutDown() const { return _shutDown; }
   const std::map<lg::Corner, std::pair<int, int>>& Ranks() const { return _ranks; }  // rank, reward
@@ -77,6 +80,8 @@ class HeadlessTable {
   std::string _roomName;
   bool _started = false;
   bool _initialized = false;
+  std::optional<bool> _initializeAnswer;
+  int _refusedSeats = 0;
   bool _ended = false;
   bool _shutDown = false;
   double _nextAction = 0;
