@@ -4,36 +4,15 @@
 
 #include "gameplay/engine/gameplay_manager.h"
 #include "gameplay/engine/generic_helpers.h"
-#include "gameplay/rules/application.h"
 #include "gameplay/rules/constants.h"
+#include "gameplay/rules/dice_rules.h"
 #include "toolbox/config/game_config.h"
 #include "toolbox/logging/log.h"
 
 namespace Kestrune::Ludo::Gameplay {
 
-using Kestrune::ToolBox::Common::Utilities::Helpers;
 using Kestrune::ToolBox::Common::Utilities::Logger::Log;
 using C = Constants;
-
-namespace {
-
-std::vector<std::int32_t> FacesOf(std::int16_t powerUp) {
-  switch (static_cast<PowerUp>(powerUp)) {
-    case PowerUp::Even:
-      return {2, 4, 6};
-    case PowerUp::Odd:
-      return {1, 3, 5};
-    case PowerUp::High:
-      return {4, 5, 6};
-    case PowerUp::Low:
-      return {1, 2, 3};
-    case PowerUp::None:
-      break;
-  }
-  return {};
-}
-
-}  // namespace
 
 Player* TurnActions::_openTurnSeat(const char* aAction) {
   std::shared_ptr<Player> seat = _manager.CurrentTurnPlayer();
@@ -53,43 +32,17 @@ float TurnActions::_killRatioFor(const Player& aPlayer) const {
   return aPlayer.IsBot() ? tweaks.KillRatioAI2Player : tweaks.KillRatioNonAI2Player;
 }
 
-int TurnActions::_dampKill(Player& aPlayer, int aRoll) {
-  auto& rng = _manager.RNG();
-  float keep = 100.0F - _killRatioFor(aPlayer);
-  if (static_cast<float>(Helpers::Range(rng, 1, 100)) > keep) return aRoll;
-  if (!GenericHelpers::CanKillWithThisRoll(_manager, aPlayer, aRoll)) return aRoll;
-  std::vector<int> tried{aRoll};
-  int drawn = aRoll;
-  while (tried.size() < 6) {
-    drawn = Helpers::Range(rng, 1, 6);
-    if (std::find(tried.begin(), tried.end(), drawn) != tried.end()) continue;
-    if (!GenericHelpers::CanKillWithThisRoll(_manager, aPlayer, drawn)) break;
-    tried.push_back(drawn);
-  }
-  return drawn;
-}
-
 int TurnActions::_drawRoll(Player& aPlayer) {
-  auto& rng = _manager.RNG();
-  if (aPlayer.FirstUndo()) {
-    aPlayer.SetFirstUndo(false);
-    return Helpers::Range(rng, 4, 6);
-  }
-  bool powered = !aPlayer.PowerupsActive().empty();
-  int roll = 0;
-  if (powered) {
-    _manager._rollsAvailable = FacesOf(aPlayer.PowerupsActive().front());
-    if (_manager._rollsAvailable.empty()) _manager._rollsAvailable = {1, 2, 3, 4, 5, 6};
-    int last = static_cast<int>(_manager._rollsAvailable.size()) - 1;
-    return _manager._rollsAvailable[static_cast<std::size_t>(Helpers::Range(rng, 0, last))];
-  }
-  roll = Helpers::Range(rng, 1, 6);
+  DiceRequest request;
+  request.firstUndo = aPlayer.FirstUndo();
+  aPlayer.SetFirstUndo(false);
+  request.powerUps = aPlayer.PowerupsActive();
+  request.tokensInBase = GenericHelpers::getTokensInBase(aPlayer);
   std::vector<std::int32_t> rolls = aPlayer.DiceRolls();
-  bool sixThisTurn = std::find(rolls.begin(), rolls.end(), C::DiceRollExit) != rolls.end();
-  if (GenericHelpers::getTokensInBase(aPlayer) >= 3 && !sixThisTurn) {
-    roll = Helpers::Range(rng, 1, 100) < 50 ? C::DiceRollExit : Helpers::Range(rng, 1, 5);
-  }
-  return _dampKill(aPlayer, roll);
+  request.sixThisTurn = std::find(rolls.begin(), rolls.end(), C::DiceRollExit) != rolls.end();
+  request.killRatio = _killRatioFor(aPlayer);
+  request.killsWith = [&](int roll) { return GenericHelpers::CanKillWithThisRoll(_manager, aPlayer, roll); };
+  return DiceRules::draw(_manager.RNG(), request, _manager._rollsAvailable);
 }
 
 bool TurnActions::actionRoll() {

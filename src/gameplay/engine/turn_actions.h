@@ -25,9 +25,7 @@ class TurnActions {
   void _onBotDone(Player& aPlayer);
 
  private:
-  // The die, with the undo bonus, power-ups, the mercy six and the kill damping.
   int _drawRoll(Player& aPlayer);
-  int _dampKill(Player& aPlayer, int aRoll);
   float _killRatioFor(const Player& aPlayer) const;
   // The seat whose turn it is, when its turn is open for actions; none otherwise.
   Player* _openTurnSeat(const char* aAction);
