@@ -5,8 +5,8 @@
 
 namespace Kestrune::Tumbleyard::UI {
 
-glm::vec2 CellLayout::Place(glm::vec2 centre, int count, int k) {
-  const double offset = count > 1 ? -20.0 / count : 0.0;
+glm::vec2 CellLayout::Place(glm::vec2 centre, int count, int k, float spread) {
+  const double offset = count > 1 ? -static_cast<double>(spread) / count : 0.0;
   const int step = 360 / count;
   // Worked with y upwards, so that the first of two pawns stands up and to the right.
   const glm::dvec2 up(centre.x, -centre.y);

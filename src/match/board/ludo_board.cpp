@@ -51,7 +51,9 @@ engine::GameObject& LudoBoard::MakeCell(std::string name, BoardCell cell, bool s
   rect.SetPivot({0.5f, 0.5f});
   rect.SetSizeDelta({cellSize, cellSize});
   rect.SetAnchoredPosition(BoardGeometry::CellCentre(cell, cellSize));
-  object.AddComponent<LudoPathObjectController>().isProtectedPlace = safe;
+  auto& square = object.AddComponent<LudoPathObjectController>();
+  square.isProtectedPlace = safe;
+  square.stackSpread = stackSpread;
   cells_[{cell.column, cell.row}] = &object;
   return object;
 }

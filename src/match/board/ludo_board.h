@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "match/board/board_geometry.h"
+#include "match/board/cell_layout.h"
 
 namespace Kestrune::Tumbleyard::UI {
 
@@ -18,7 +19,9 @@ class LudoPawnController;
 class LudoBoard : public engine::Component {
  public:
   static constexpr std::string_view kTypeName = "LudoBoard";
-  static void Describe(engine::TypeBuilder<LudoBoard>& t) { t.Field("cellSize", &LudoBoard::cellSize); }
+  static void Describe(engine::TypeBuilder<LudoBoard>& t) {
+    t.Field("cellSize", &LudoBoard::cellSize).Field("stackSpread", &LudoBoard::stackSpread);
+  }
 
   void Awake() override;
 
@@ -33,6 +36,7 @@ class LudoBoard : public engine::Component {
   engine::GameObject& MakeCell(std::string name, BoardCell cell, bool safe);
 
   float cellSize = 68;
+  float stackSpread = CellLayout::kSpread;
   std::map<std::pair<int, int>, engine::Handle<engine::GameObject>> cells_;
   std::map<int, engine::Handle<engine::GameObject>> homes_;
 };

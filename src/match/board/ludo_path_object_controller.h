@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "match/board/cell_layout.h"
 
 namespace Kestrune::Tumbleyard::UI {
 
@@ -15,7 +16,8 @@ class LudoPathObjectController : public engine::Component {
  public:
   static constexpr std::string_view kTypeName = "LudoPathObjectController";
   static void Describe(engine::TypeBuilder<LudoPathObjectController>& t) {
-    t.Field("isProtectedPlace", &LudoPathObjectController::isProtectedPlace);
+    t.Field("isProtectedPlace", &LudoPathObjectController::isProtectedPlace)
+        .Field("stackSpread", &LudoPathObjectController::stackSpread);
   }
 
   // Appends without a check for duplicates, as arrivals are counted.
@@ -28,6 +30,8 @@ class LudoPathObjectController : public engine::Component {
   std::size_t PawnCount() const { return Pawns().size(); }
 
   bool isProtectedPlace = false;
+  // How far apart pawns sharing the square stand (see CellLayout).
+  float stackSpread = CellLayout::kSpread;
 
  private:
   std::vector<engine::Handle<LudoPawnController>> pawns_;

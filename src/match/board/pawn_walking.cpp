@@ -131,7 +131,7 @@ void LudoPawnController::_repositionPawns(LudoPathObjectController& cell) {
   const float scale = CellLayout::Scale(count);
   for (int k = 0; k < count; ++k) {
     LudoPawnController& pawn = *pawns[k];
-    pawn.Rect().SetAnchoredPosition(CellLayout::Place(centre, count, k));
+    pawn.Rect().SetAnchoredPosition(CellLayout::Place(centre, count, k, cell.stackSpread));
     pawn.Rect().SetLocalScale({initScale.x * scale, initScale.y * scale, pawn.Rect().LocalScale().z});
     pawn.Owner().SetAsLastSibling();
   }

@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "engine/assets/resources.h"
 #include "engine/core/clock.h"
+#include "engine/figure/figure.h"
 #include "engine/register_types.h"
 #include "engine/scene/scene_library.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/png_writer.h"
 #include "engine/window/sdl_display.h"
@@ -113,21 +117,73 @@ TEST_F(BoardScreenshot, HopStackJointAndKillShowWhereTheSquaresAre) {
   front.moveBySteps(3, false, false, nullptr);
   back.moveBySteps(3, false, false, nullptr);
   front.CreatePawnJoint(back);
-  red.SetupAvailableMoves({6, 3});
-  red.SetSelectable(true);
-  red.ShowMoveSelectionUI();
+  LudoPawnController& chooser = Pawn("green-1");
+  chooser.SetupAvailableMoves({6, 3});
+  chooser.SetSelectable(true);
+  chooser.ShowMoveSelectionUI();
   Run(0.4);
   const auto joint = Shot("joint-and-choice");
   EXPECT_GT(Difference(empty, joint, OnScreen(*front.getCurrentLudoPathObjectController()), half), 20);
 
-  red.SetSelectable(false);
-  red.HideMoveSelectionUI();
+  chooser.SetSelectable(false);
+  chooser.HideMoveSelectionUI();
   Pawn("green-0").goToStartPosition(true, nullptr);
   Run(0.15);
   Shot("kill");
   Run(1);
   Shot("after-kill");
   EXPECT_EQ(landing.PawnCount(), 2u);
+}
+
+// The other art of the match and the lobby on the lobby's backdrop: every critter in every seat
+// colour, the six medals and the gold ring, each drawn where it was put.
+TEST_F(BoardScreenshot, CrittersMedalsAndRingOnTheLobbyBackdrop) {
+  runtime->ReplaceScenes("Sheet");
+  engine::GameObject& screen = runtime->CreateObject("Screen");
+  screen.Rect().SetAnchors({0, 0}, {1, 1});
+  screen.Rect().SetSizeDelta({0, 0});
+  screen.AddComponent<engine::ui::Canvas>();
+  auto place = [this, &screen](glm::vec2 at, glm::vec2 size) -> engine::GameObject& {
+    engine::GameObject& object = runtime->CreateObject("Art", &screen);
+    object.Rect().SetAnchors({0, 0}, {0, 0});
+    object.Rect().SetAnchoredPosition(at);
+    object.Rect().SetSizeDelta(size);
+    return object;
+  };
+  auto& backdrop = place({540, 960}, {1080, 1920}).AddComponent<engine::ui::Image>();
+  backdrop.SetSprite(runtime->Local<engine::Resources>().Sprite("art/backgrounds/lobby"));
+  Run(0.05);
+  const auto bare = Shot("lobby-backdrop");
+
+  std::vector<glm::vec2> drawn;
+  auto figure = [&](const std::string& name, glm::vec2 at, glm::vec2 size, std::string_view animation) {
+    auto& shown = place(at, size).AddComponent<engine::figure::Figure>();
+    shown.SetData(runtime->Local<engine::Resources>().Figure(name));
+    shown.Initialize(true);
+    shown.State().SetAnimation(1, animation, true);
+    drawn.push_back(at);
+  };
+  const char* critters[] = {"ladybird", "owl", "frog", "hedgehog"};
+  const char* seats[] = {"red", "blue", "green", "yellow"};
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      figure(std::string("figures/critters/") + critters[row] + "?seat=" + seats[column],
+             {240 + 200 * column, 560 + 190 * row}, {150, 195}, LudoPawnController::ANIMATION_IDLE);
+    }
+  }
+  const char* medals[] = {"seed", "sprout", "leaf", "bloom", "star", "crown"};
+  for (int i = 0; i < 6; ++i)
+    figure(std::string("figures/medals/") + medals[i], {140 + 160 * i, 1400}, {102, 114}, "animation");
+  figure("figures/effects/highlight", {340, 1620}, {160, 160}, "animation");
+  figure("figures/effects/xp", {740, 1620}, {200, 200}, "animation");
+  drawn.pop_back();  // the burst flies apart from its middle, which it leaves bare
+  Run(0.3);
+  const auto sheet = Shot("critters-medals-ring");
+  const float half = 12 * runtime->PixelsPerUnit();
+  for (glm::vec2 at : drawn) {
+    EXPECT_GT(Difference(bare, sheet, at * runtime->PixelsPerUnit() + runtime->CanvasOrigin(), half), 10)
+        << at.x << "," << at.y;
+  }
 }
 
 }  // namespace

@@ -113,8 +113,9 @@ TEST_F(BoardTest, PawnsSharingASquareStandRoundItSmaller) {
   LudoPathObjectController& shared = PathCell(red, 0);
   ASSERT_EQ(shared.PawnCount(), 2u);
   const glm::vec2 centre = shared.Rect().AnchoredPosition();
-  EXPECT_EQ(Spot(red), centre + glm::vec2(10, -10)) << "up and to the right";
-  EXPECT_EQ(Spot(blue), centre + glm::vec2(-10, 10));
+  const float offset = shared.stackSpread / 2;
+  EXPECT_EQ(Spot(red), centre + glm::vec2(offset, -offset)) << "up and to the right";
+  EXPECT_EQ(Spot(blue), centre + glm::vec2(-offset, offset));
   EXPECT_FLOAT_EQ(red.Rect().LocalScale().x, normal.x * 0.85f);
   EXPECT_GT(blue.Owner().SiblingIndex(), red.Owner().SiblingIndex()) << "the later arrival in front";
 
