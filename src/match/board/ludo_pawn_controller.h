@@ -51,6 +51,8 @@ class LudoPawnController : public engine::Component {
   // Once the seat may enter home, a pawn waiting on the extra square steps across into the home column.
   void stepAcrossFromExtraCell(bool animated, Finished onFinish);
   LudoPathObjectController* getCurrentLudoPathObjectController() const;
+  // The square a token's position in the rules puts this pawn on; none at base or for no position.
+  LudoPathObjectController* cellForPosition(int position, bool circling) const;
   LudoPathObjectController* isBlockedByJointToken(int steps, bool circular, bool jointMoving) const;
   bool IsAtStart() const { return currentPosition == -1; }
   bool IsAtEnd() const { return currentPosition + 1 == static_cast<int>(path.size()); }

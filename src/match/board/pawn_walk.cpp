@@ -20,4 +20,14 @@ std::optional<std::vector<PawnHop>> PawnWalk::Plan(int current, bool onExtra, in
   return hops;
 }
 
+std::optional<PawnSpot> PawnWalk::SpotOf(int position, bool circling) {
+  constexpr int kLastTrack = 52;
+  constexpr int kUnheld = 53;
+  constexpr int kHome = 58;
+  if (position == 0) return PawnSpot::Base();
+  if (position < 0 || position == kUnheld || position > kHome) return std::nullopt;
+  if (position == kLastTrack && circling) return PawnSpot::Extra();
+  return PawnSpot::Path(position <= kLastTrack ? position - 1 : position - 2);
+}
+
 }  // namespace Kestrune::Tumbleyard::UI

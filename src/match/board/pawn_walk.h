@@ -34,6 +34,11 @@ class PawnWalk {
   // The hops from a view index (-1 at base); nothing when the walk would leave the path. A pawn on
   // the extra square starts from there.
   static std::optional<std::vector<PawnHop>> Plan(int current, bool onExtra, int steps, bool circular, int pathLength);
+
+  // Where a token's position in the rules (0 base, 1 to 52 the track from the start square, 54 to 57
+  // the home column after its first square, 58 home) puts its pawn. Position 52 is the extra square
+  // while the seat circles and the home column's first square otherwise; 53 is never held.
+  static std::optional<PawnSpot> SpotOf(int position, bool circling);
 };
 
 }  // namespace Kestrune::Tumbleyard::UI

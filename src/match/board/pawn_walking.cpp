@@ -40,6 +40,11 @@ LudoPathObjectController* LudoPawnController::getCurrentLudoPathObjectController
   return currentPosition < 0 ? nullptr : CellAt(PawnSpot::Path(currentPosition));
 }
 
+LudoPathObjectController* LudoPawnController::cellForPosition(int position, bool circling) const {
+  const auto spot = PawnWalk::SpotOf(position, circling);
+  return spot ? CellAt(*spot) : nullptr;
+}
+
 void LudoPawnController::moveBySteps(int steps, bool animated, bool circular, Finished onFinish) {
   Log::Info("Pawn : moveBySteps {0}", steps);
   stopHighlightAnimation();

@@ -53,4 +53,19 @@ TEST(PawnWalkTest, RefusesWalksPastHome) {
   EXPECT_FALSE(PawnWalk::Plan(54, false, 3, true, kPath));  // circling cannot start inside the home column
 }
 
+TEST(PawnWalkTest, PositionsOfTheRulesMapOntoSpots) {
+  struct Case {
+    int position;
+    bool circling;
+    std::optional<PawnSpot> spot;
+  };
+  const Case cases[] = {
+      {0, false, PawnSpot::Base()},    {1, false, PawnSpot::Path(0)},   {51, true, PawnSpot::Path(50)},
+      {52, true, PawnSpot::Extra()},   {52, false, PawnSpot::Path(51)}, {54, false, PawnSpot::Path(52)},
+      {58, false, PawnSpot::Path(56)}, {53, false, std::nullopt},       {59, false, std::nullopt},
+      {-1, false, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PawnWalk::SpotOf(c.position, c.circling), c.spot) << c.position;
+}
+
 }  // namespace

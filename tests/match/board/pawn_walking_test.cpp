@@ -52,6 +52,18 @@ TEST_F(BoardTest, AWalkHopsOneSquareEveryHopAndArrivesOnce) {
   EXPECT_EQ(std::count(host->sounds.begin(), host->sounds.end(), "character-move"), 6);
 }
 
+TEST_F(BoardTest, AWalkFromBaseEndsOnTheSquareOfItsPosition) {
+  LudoPawnController& pawn = Pawn("yellow-2");
+  for (int steps : {1, 12, 26, 12, 1}) {
+    const int position = pawn.Position() + steps;
+    pawn.moveBySteps(steps, false, false, nullptr);
+    pawn.SetPosition(position);
+    EXPECT_EQ(pawn.getCurrentLudoPathObjectController(), pawn.cellForPosition(position, false)) << position;
+  }
+  pawn.moveBySteps(2, false, false, nullptr);  // from 52 into the home column, where 53 is skipped
+  EXPECT_EQ(pawn.getCurrentLudoPathObjectController(), pawn.cellForPosition(55, false));
+}
+
 TEST_F(BoardTest, CirclingPawnsGoRoundInsteadOfHome) {
   LudoPawnController& pawn = Pawn("blue-0");
   pawn.moveBySteps(51, false, false, nullptr);  // to index 50, the last square before the home column
