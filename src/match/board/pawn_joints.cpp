@@ -24,6 +24,9 @@ void LudoPawnController::goToStartPosition(bool animated, Finished onFinish) {
     if (onFinish) onFinish();
     return;
   }
+  // The tumble shows above its neighbours; the match sorts the pawns again once it has revived.
+  Owner().SetAsLastSibling();
+  if (auto* canvas = SortingCanvas()) canvas->SetSortingOrder(PAWN_SORTINGORGER_ANIMATED);
   PlaySound("character-die");
   PlaySound("character-kill");
   pawn->SetTimeScale(1 / DIE_SPEED);

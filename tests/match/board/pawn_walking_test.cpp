@@ -148,6 +148,7 @@ TEST_F(BoardTest, AKilledPawnTumblesBackToBase) {
   EXPECT_EQ(pawn.Position(), 0);
   EXPECT_FALSE(PathCell(pawn, 8).contains(pawn));
   EXPECT_EQ(finished, 0) << "not before the tumble";
+  EXPECT_EQ(pawn.SortingCanvas()->SortingOrder(), LudoPawnController::PAWN_SORTINGORGER_ANIMATED);
   Run(0.8);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(Spot(pawn), base);
