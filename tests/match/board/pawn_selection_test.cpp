@@ -21,8 +21,9 @@ TEST_F(BoardTest, TheMiniDiceShowTheRollsInOrder) {
 
   int chosen = -1;
   pawn.OnSelectDiceForMoveCallback() = [&chosen](int index) { chosen = index; };
-  pawn.OnSelectDice(1);
-  EXPECT_EQ(chosen, 1);
+  engine::GameObject& second = MiniDie(pawn, 2).Owner();
+  second.GetComponent<engine::ui::Button>()->OnClick().Invoke(second);
+  EXPECT_EQ(chosen, 1) << "the second mini die stands for the second roll";
 
   // The first five take a roll each; every further roll lands on the sixth.
   pawn.SetupAvailableMoves({1, 2, 3, 4, 5, 6, 2});
