@@ -6,6 +6,7 @@
 #include "engine/register_types.h"
 #include "engine/scene/scene_library.h"
 #include "match/ui/register_screen_types.h"
+#include "match/board/register_board_types.h"
 #include "support/test_device.h"
 
 namespace {
@@ -18,6 +19,7 @@ TEST(EveryScene, LoadsWithoutError) {
   engine::Runtime::Scope scope(runtime);
   engine::RegisterEngineTypes(runtime.Types());
   Kestrune::Tumbleyard::UI::RegisterScreenTypes(runtime.Types());
+  Kestrune::Tumbleyard::UI::RegisterBoardTypes(runtime.Types());
   const auto folder = runtime.GetWorld().assetsFolder / "scenes";
   int loaded = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
