@@ -11,6 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/register_types.h"
 #include "engine/scene/scene_library.h"
+#include "toolkit/register_types.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   engine::Runtime runtime(std::move(world));
   engine::Runtime::Scope scope(runtime);
   engine::RegisterEngineTypes(runtime.Types());
+  CorbelEngine::RegisterToolkitTypes(runtime.Types());
   const std::string scene = line->scene.empty() ? kFirstScene : line->scene;
   if (!runtime.Local<engine::SceneLibrary>().LoadScene(scene, &error)) {
     std::cerr << "tumbleyard: " << error << "\n";
