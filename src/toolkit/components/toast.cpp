@@ -78,7 +78,12 @@ void Toast::OnGUI() {
     style->border = {6, 6, 6, 6};
     style->normal.textColor = engine::gfx::Color::White();
   }
-  glm::vec2 size = gui.CalcSize(*gui.SkinBox(), text);
+  if (measuredSize_ == glm::vec2(0, 0) || measuredText_ != text || measuredStyle_ != *gui.SkinBox()) {
+    measuredText_ = text;
+    measuredStyle_ = *gui.SkinBox();
+    measuredSize_ = gui.CalcSize(measuredStyle_, text);
+  }
+  glm::vec2 size = measuredSize_;
   size.y += 5;
   position = Place(_position, engine::ScreenPixels(GetRuntime()), size);
   gui.Box(position, text, *style);

@@ -60,6 +60,10 @@ class Toast : public DesignPatterns::Singleton<Toast> {
   std::string text;
   bool show = false;
   std::shared_ptr<engine::imgui::GuiStyle> style;
+  // Measuring lays the text out: done again only when the text or the skin's style changed.
+  std::string measuredText_;
+  engine::imgui::GuiStyle measuredStyle_;
+  glm::vec2 measuredSize_{0, 0};
   engine::Subscription hideOnSceneChange_;
   engine::Subscription guiPass_;
 };
