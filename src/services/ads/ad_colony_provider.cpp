@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ads/ad_screen.h"
 #include "services/account/account_manager.h"
 #include "services/social/facebook_manager.h"
 #include "toolbox/logging/log.h"
@@ -43,7 +44,9 @@ const std::map<AdType, std::string>& AdColonyProvider::AVAILABLE_ZONES() {
 }
 
 AdColonyProvider::AdColonyProvider(engine::Runtime& runtime)
-    : IADProvider(AdProviderType::ADCOLONY), _client(runtime, std::string(wire::ads::kNetworkOne)) {}
+    : IADProvider(AdProviderType::ADCOLONY), _client(runtime, std::string(wire::ads::kNetworkOne)) {
+  _client.SetPresenter(std::make_shared<platform::ads::AdScreen>(runtime));
+}
 
 void AdColonyProvider::initialize() {
   auto& on = _client.On();
