@@ -82,6 +82,18 @@ TEST_F(AdManagerTest, SecondNetworkServesWhenTheFirstHasNothing) {
   EXPECT_EQ(ServerCoins(), before + 200);
 }
 
+TEST_F(AdManagerTest, ExpiredVideoIsNotShownAndAnotherIsAskedFor) {
+  SetUser();
+  ASSERT_TRUE(device.RunUntil([&] { return First().isAvailable(AdType::REWARDED); }));
+  device.device.clock().Advance(3601);  // past the video's life, before any frame could notice
+  EXPECT_TRUE(device.Do([] { return AdManager::showAd(AdType::REWARDED); }));
+  EXPECT_EQ(device.CountLines("ADCOLONY: showAd: Ad expired"), 1);
+  EXPECT_FALSE(First().isAvailable(AdType::REWARDED));
+  device.Run(3);
+  EXPECT_TRUE(watched.empty());
+  EXPECT_TRUE(device.RunUntil([&] { return First().isAvailable(AdType::REWARDED); }, 5));
+}
+
 TEST_F(AdManagerTest, FailedLoadsWaitLongerEachTimeUpToTheCap) {
   SetUser();
   ASSERT_TRUE(device.RunUntil([&] { return First().IsReady(); }));
