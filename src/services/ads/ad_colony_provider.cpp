@@ -156,14 +156,7 @@ void AdColonyProvider::_cacheAd() {
 bool AdColonyProvider::isAvailable(AdType aType) { return aType == AdType::REWARDED && _isRewardedVideoCached; }
 
 void AdColonyProvider::showAd(AdType aType) {
-  if (!_isReady) {
-    Log::Error("ADS: PROVIDER: {0}: showAd: Not ready!", ProviderName());
-    return;
-  }
-  if (aType != AdType::REWARDED) {
-    Log::Error("ADS: PROVIDER: {0}: showAd: Unsupported ad type => {1}", ProviderName(), aType);
-    return;
-  }
+  if (!_mayShow(aType)) return;
   if (!_isRewardedVideoCached || !_ad) {
     Log::Error("ADS: PROVIDER: {0}: showAd: Ad not cached => {1}", ProviderName(), aType);
     _isRewardedVideoCached = false;

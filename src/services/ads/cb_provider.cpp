@@ -50,14 +50,7 @@ bool CBProvider::isAvailable(AdType aType) {
 }
 
 void CBProvider::showAd(AdType aType) {
-  if (!_isReady) {
-    Log::Error("ADS: PROVIDER: {0}: showAd: Not ready!", ProviderName());
-    return;
-  }
-  if (aType != AdType::REWARDED) {
-    Log::Error("ADS: PROVIDER: {0}: showAd: Unsupported ad type => {1}", ProviderName(), aType);
-    return;
-  }
+  if (!_mayShow(aType)) return;
   if (!isAvailable(aType)) {
     Log::Error("ADS: PROVIDER: {0}: showAd: Ad not cached => {1}", ProviderName(), aType);
     return;
