@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "gameplay/rules/device_link.h"
+
 namespace Kestrune::Ludo::Gameplay {
 
 // The signed-in player of this device, as the device user's seat needs it: who it is and a realtime
@@ -19,11 +21,6 @@ class ILocalAccount {
   virtual void getPhotonToken(const std::string& aAppId, TokenCallback aCallback) = 0;
 };
 
-class LocalAccountLink {
- public:
-  static void Set(ILocalAccount* account);
-  // None until the account layer registered one.
-  static ILocalAccount* Get();
-};
+using LocalAccountLink = DeviceLink<ILocalAccount>;
 
 }  // namespace Kestrune::Ludo::Gameplay
