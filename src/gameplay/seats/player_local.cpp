@@ -7,8 +7,8 @@
 #include "gameplay/protocol/keys.h"
 #include "gameplay/rules/application.h"
 #include "gameplay/rules/constants.h"
-#include "gameplay/seats/local_account.h"
 #include "gameplay/seats/seat_accounts.h"
+#include "services/account/account_manager.h"
 #include "toolbox/config/game_config.h"
 #include "toolbox/logging/log.h"
 #include "toolbox/util/helpers.h"
@@ -20,6 +20,7 @@ namespace wr = wire::realtime;
 using Kestrune::ToolBox::Common::Utilities::Helpers;
 using Kestrune::ToolBox::Common::Utilities::Logger::Log;
 using Keys = ProtocolKeys;
+namespace Accounts = Kestrune::ToolBox::Accounts;
 
 PlayerLocal::PlayerLocal(GameplayManager& aManager, PlayerType aType)
     : Player(&aManager, aType), _peer(std::make_unique<ToolBox::Photon::Player>()) {
@@ -71,24 +72,20 @@ void PlayerLocal::_attachHandlers(bool aGameEvents) {
 
 void PlayerLocal::connect() {
   _attachHandlers(true);
-  ILocalAccount* account = LocalAccountLink::Get();
-  if (account == nullptr) {
-    Log::Error("PLAYER: {0}: connect: Failed => {1}", _kindName(), "no signed-in account");
-    _manager->_onPlayerReady(*this, false);
-    return;
-  }
   std::weak_ptr<bool> alive = _alive;
-  account->getPhotonToken(std::string(ToolBox::Photon::Constants::AppId),
-                          [this, alive, account](int code, const std::string& token) {
-                            if (alive.expired()) return;
-                            if (code != ILocalAccount::kReturnCodeOk) {
-                              Log::Error("PLAYER: {0}: connect: Failed => {1}", _kindName(), code);
-                              _manager->_onPlayerReady(*this, false);
-                              return;
-                            }
-                            if (!_manager->Region().empty()) _peer->SetRegion(_manager->Region());
-                            _peer->connect(account->Id(), token, account->Nickname(), account->Avatar());
-                          });
+  Accounts::AccountManager::getPhotonToken(
+      ToolBox::Photon::Constants::AppId,
+      [this, alive](Accounts::ReturnCode code, const std::optional<std::string>& token) {
+        if (alive.expired()) return;
+        if (code != Accounts::ReturnCode::OK || !token || token->empty()) {
+          Log::Error("PLAYER: {0}: connect: Failed => {1}", _kindName(), static_cast<int>(code));
+          _manager->_onPlayerReady(*this, false);
+          return;
+        }
+        if (!_manager->Region().empty()) _peer->SetRegion(_manager->Region());
+        const Accounts::MutablePlayer& player = Accounts::AccountManager::LocalPlayer();
+        _peer->connect(player.Id(), *token, player.Nickname(), player.Avatar());
+      });
 }
 
 void PlayerLocal::disconnect() {

@@ -81,8 +81,8 @@ TEST(MatchFaultsTest, NobodyWinsByQuittingAndThePlayerLeftBehindIsRanked) {
   rig.Table(1).Shutdown();
   ASSERT_TRUE(rig.Run(30, [&] { return rig.Table(1).ShutDown(); }));
   rig.World().SettleForwarded();
-  EXPECT_EQ(rig.Coins(rig.Table(0).Account().Id()), kStartingCoins - 100);
-  EXPECT_EQ(rig.Coins(rig.Table(1).Account().Id()), kStartingCoins + 100);
+  EXPECT_EQ(rig.Coins(rig.Table(0).AccountId()), kStartingCoins - 100);
+  EXPECT_EQ(rig.Coins(rig.Table(1).AccountId()), kStartingCoins + 100);
 }
 
 TEST(MatchFaultsTest, WhenTheMasterLeavesTheNextMasterCarriesTheMatchOn) {

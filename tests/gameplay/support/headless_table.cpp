@@ -5,28 +5,25 @@
 #include "gameplay/engine/generic_helpers.h"
 #include "gameplay/rules/constants.h"
 #include "gameplay/support/stderr_log.h"
+#include "services/account/account_manager.h"
 
 namespace gameplay_testing {
+
+namespace Accounts = Kestrune::ToolBox::Accounts;
 
 namespace {
 constexpr double kThink = 0.3;  // how long a person or an animation takes, in seconds
 constexpr double kFrameSeconds = 0.05;
 }  // namespace
 
-HeadlessTable::HeadlessTable(testing_support::OnlineDevice& device, std::string deviceId, TableOptions options)
-    : _device(device),
-      _options(std::move(options)),
-      _account(*device.runtime().GetWorld().http, std::move(deviceId),
-               "Player " + std::to_string(device.runtime().GetWorld().seed)),
-      _application(_options.mode),
-      _board(_options.type) {}
+HeadlessTable::HeadlessTable(testing_support::OnlineDevice& device, TableOptions options)
+    : _device(device), _options(std::move(options)), _application(_options.mode), _board(_options.type) {}
 
 HeadlessTable::~HeadlessTable() {
   engine::Runtime::Scope scope(_device.runtime());
   _subscriptions.clear();
   _engine.reset();
   lg::ApplicationLink::Set(nullptr);
-  lg::LocalAccountLink::Set(nullptr);
 }
 
 void HeadlessTable::Start(std::string roomName) {
@@ -34,9 +31,9 @@ void HeadlessTable::Start(std::string roomName) {
   _roomName = std::move(roomName);
   StderrLog::AttachIfAsked(std::to_string(_device.runtime().GetWorld().seed));
   lg::ApplicationLink::Set(&_application);
-  lg::LocalAccountLink::Set(&_account);
   lg::GameplayManager::initializeGlobal();
-  _account.SignIn();
+  Accounts::AccountManager::login(Accounts::AccountType::GUEST,
+                                  [this](Accounts::ReturnCode code) { _signedIn = code == Accounts::ReturnCode::OK; });
 }
 
 void HeadlessTable::_subscribe() {
@@ -98,7 +95,7 @@ void HeadlessTable::Drive() {
   engine::Runtime::Scope scope(_device.runtime());
   double now = _device.clock().Seconds();
   if (!_started) {
-    if (!_account.SignedIn()) return;
+    if (!_signedIn) return;
     _started = true;
     _engine = std::make_unique<lg::GameplayManager>(&_board, _options.type, _options.seats, _options.bet,
                                                     _options.isPrivate, std::string());
@@ -166,6 +163,11 @@ void HeadlessTable::_playPeopleSeats(double now) {
   } else {
     _engine->actionTurnComplete();
   }
+}
+
+std::string HeadlessTable::AccountId() const {
+  engine::Runtime::Scope scope(_device.runtime());
+  return Accounts::AccountManager::LocalPlayer().Id();
 }
 
 void HeadlessTable::Shutdown() {

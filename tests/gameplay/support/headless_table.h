@@ -10,7 +10,7 @@
 #include "engine/core/event.h"
 #include "gameplay/board/position_board.h"
 #include "gameplay/engine/gameplay_manager.h"
-#include "gameplay/support/backend_account.h"
+#include "gameplay/support/test_application.h"
 #include "support/stand_in/online_device.h"
 
 namespace gameplay_testing {
@@ -43,7 +43,7 @@ struct SeatView {
 // kills once a move has "animated", and records what every device must agree on.
 class HeadlessTable {
  public:
-  HeadlessTable(testing_support::OnlineDevice& device, std::string deviceId, TableOptions options);
+  HeadlessTable(testing_support::OnlineDevice& device, TableOptions options);
   ~HeadlessTable();
 
   // Signs the device's player in and starts the match once it is; joins the named room when given.
@@ -53,7 +53,8 @@ class HeadlessTable {
   void Shutdown();
 
   lg::GameplayManager* Engine() { return _engine.get(); }
-  BackendAccount& Account() { return _account; }
+  // The device's signed-in player.
+  std::string AccountId() const;
   bool Initialized() const { return _initialized; }
   // Whether OnInitialized came, and with what.
   std::optional<bool> InitializeAnswer() const { return _initializeAnswer; }
@@ -72,12 +73,12 @@ class HeadlessTable {
 
   testing_support::OnlineDevice& _device;
   TableOptions _options;
-  BackendAccount _account;
   TestApplication _application;
   lg::PositionBoard _board;
   std::unique_ptr<lg::GameplayManager> _engine;
   std::vector<engine::Subscription> _subscriptions;
   std::string _roomName;
+  bool _signedIn = false;
   bool _started = false;
   bool _initialized = false;
   std::optional<bool> _initializeAnswer;
