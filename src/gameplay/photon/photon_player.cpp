@@ -20,6 +20,8 @@ void Player::connect(const std::string& aUID, const std::string& aAuthToken, con
   SetAppId(std::string(Constants::AppId));
   SetAppVersion(std::string(Constants::AppVersion));
   SetUserId(aUID);
+  // A client that signs in again (a rejoin) carries the new token alone.
+  ClearAuthParameters();
   AddAuthParameter("username", aUID);
   AddAuthParameter("token", aAuthToken);
   SetNickName(aNickname);
