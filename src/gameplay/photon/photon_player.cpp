@@ -104,8 +104,11 @@ void Player::OnEvent(const pr::RoomEvent& event) {
   bool onGameServer = Server() == pr::ServerKind::GameServer;
   if (code == static_cast<std::uint8_t>(wr::EventCode::Leave)) {
     if (!onGameServer) return;
+    const auto* leave = std::get_if<wr::LeaveEvent>(&event.Wire());
     if (_isOwn(event)) {
       OnGameLeft.Raise(event.ActorNumber());
+    } else if (leave != nullptr && leave->inactive) {
+      OnPlayerDropped.Raise(event.ActorNumber());
     } else {
       OnPlayerLeft.Raise(event.ActorNumber());
     }

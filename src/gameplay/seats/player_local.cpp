@@ -65,6 +65,7 @@ void PlayerLocal::_attachHandlers(bool aGameEvents) {
   _subscriptions.push_back(peer.OnGameLeft.Subscribe([this](std::int32_t actor) { _onGameLeft(actor); }));
   _subscriptions.push_back(peer.OnPlayerJoined.Subscribe([this](std::int32_t actor) { _onPlayerJoined(actor); }));
   _subscriptions.push_back(peer.OnPlayerLeft.Subscribe([this](std::int32_t actor) { _onPlayerLeft(actor); }));
+  _subscriptions.push_back(peer.OnPlayerDropped.Subscribe([this](std::int32_t actor) { _onPlayerDropped(actor); }));
   if (aGameEvents) {
     _subscriptions.push_back(peer.OnGameEvent.Subscribe([this](const pr::RoomEvent& event) { _onGameEvent(event); }));
   }
@@ -158,6 +159,14 @@ void PlayerLocal::_onPlayerLeft(std::int32_t aActorId) {
   std::shared_ptr<Player> seat = _manager->getPlayerForActorId(aActorId);
   Log::Info("PLAYER: LEFT: {0}: actor={1}", aActorId, seat ? seat->ToString() : std::string("none"));
   if (seat) _manager->_onGameLeft(*seat);
+}
+
+void PlayerLocal::_onPlayerDropped(std::int32_t aActorId) {
+  // Every client of the device hears of it; the user's seat speaks for the device.
+  if (Type() != PlayerType::Local) return;
+  std::shared_ptr<Player> seat = _manager->getPlayerForActorId(aActorId);
+  Log::Info("PLAYER: DROPPED: {0}: actor={1}", aActorId, seat ? seat->ToString() : std::string("none"));
+  if (seat) _manager->_onSeatDropped(*seat);
 }
 
 void PlayerLocal::_nameOnEntry(const pr::RoomActor* aActor) {

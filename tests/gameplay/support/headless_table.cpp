@@ -45,10 +45,19 @@ void HeadlessTable::_subscribe() {
   _subscriptions.push_back(engine.OnPlayerJoined.Subscribe([this](lg::Player&, bool ok) {
     if (!ok) ++_refusedSeats;
   }));
+  _subscriptions.push_back(engine.OnGameAborted.Subscribe([this](lg::Player& seat, lg::GameplayManager::StatusCode) {
+    // As the match controller does: the user's seat rejoins its room after a moment.
+    if (&seat != _engine->LocalPlayer().get() || _joinedRoom.empty()) return;
+    _initialized = false;
+    _rejoinAt = _device.clock().Seconds() + 1.0;
+  }));
   _subscriptions.push_back(engine.OnInitialized.Subscribe([this](bool ok) {
+    bool again = _initializeAnswer.has_value();
     _initializeAnswer = ok;
     _initialized = ok;
     if (!ok) return;
+    _joinedRoom = _engine->CurrentRoom()->Name();
+    if (again) return;
     for (int bot = 0; bot < _options.botsAtOnce; ++bot) _engine->addBot();
     for (const std::string& name : _options.natives) _engine->addNativePlayer(&name, nullptr);
   }));
@@ -106,6 +115,11 @@ void HeadlessTable::Drive() {
     return;
   }
   if (!_engine || _shutDown) return;
+  if (_rejoinAt && now >= *_rejoinAt) {
+    _rejoinAt.reset();
+    ++_rejoins;
+    _engine->rejoin(_joinedRoom);
+  }
   if (_options.fillWithBotsAfter > 0 && _initialized && !_engine->Turn().readySeen && now >= _nextFill) {
     _nextFill = now + _options.fillWithBotsAfter;
     if (_engine->Players().size() < _options.seats) _engine->addBot();

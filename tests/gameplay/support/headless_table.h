@@ -59,6 +59,7 @@ class HeadlessTable {
   // Whether OnInitialized came, and with what.
   std::optional<bool> InitializeAnswer() const { return _initializeAnswer; }
   int RefusedSeats() const { return _refusedSeats; }
+  int Rejoins() const { return _rejoins; }
   bool Ended() const { return _ended; }
   bool ShutDown() const { return _shutDown; }
   const std::map<lg::Corner, std::pair<int, int>>& Ranks() const { return _ranks; }  // rank, reward
@@ -83,6 +84,9 @@ class HeadlessTable {
   bool _initialized = false;
   std::optional<bool> _initializeAnswer;
   int _refusedSeats = 0;
+  int _rejoins = 0;
+  std::string _joinedRoom;
+  std::optional<double> _rejoinAt;
   bool _ended = false;
   bool _shutDown = false;
   double _nextAction = 0;
