@@ -3,6 +3,7 @@
 
 #include "toolbox/config/game_config.h"
 #include "toolbox/config/game_config_json.h"
+#include "wire/config/platform_override.h"
 #include "toolbox/config/game_profile.h"
 #include "toolbox/config/url_join.h"
 #include "toolbox/downloads/download_manager.h"
@@ -74,7 +75,7 @@ TEST(GameConfigRead, OverrideMergesObjectsAppendsArraysAndSkipsNulls) {
       R"({"gameOptions":{"betsClassic":[100,200]},"general":{"appVersion":"1.0","fb_bonus":5},"avatars":["a"]})");
   auto override = Kestrune::Tumbleyard::Json::parse(
       R"({"gameOptions":{"betsClassic":[500]},"general":{"maintenance":true,"fb_bonus":null},"avatars":"x"})");
-  Kestrune::Tumbleyard::MergeConfigOverride(base, override);
+  wire::config::MergeConfigOverride(base, override);
   EXPECT_EQ(base.dump(), R"({"gameOptions":{"betsClassic":[100,200,500]},"general":{"appVersion":"1.0","fb_bonus":5,)"
                          R"("maintenance":true},"avatars":"x"})");
 }
