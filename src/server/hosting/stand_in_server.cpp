@@ -16,6 +16,7 @@
 #include "server/hosting/webhook_queue.h"
 #include "server/http/https_front.h"
 #include "server/http/server_key.h"
+#include "server/push/push_relay.h"
 #include "server/rooms/room_server.h"
 #include "server/store/data_folder.h"
 #include "server/store/database.h"
@@ -48,6 +49,7 @@ struct StandInServer::Parts {
         database(store::Database::Open(folder.File("backend.sqlite"))),
         key(http::ServerKey::LoadOrCreate(folder.Path())),
         run(Hex(options.backendSettings.randomBytes(kRunIdBytes))),
+        push(options.backendSettings.nowMilliseconds, options.backendSettings.randomBytes),
         backend(*database, backend::Catalogue::Load(options.contentFolder / "catalogue.json"),
                 std::move(options.backendSettings)),
         economy(backend, economy::LoadEconomySettings(options.contentFolder / "config.json")),
@@ -56,12 +58,13 @@ struct StandInServer::Parts {
         content(options.contentFolder),
         web(backend, web::LoadWebRules(options.contentFolder / "config.json")),
         geo(CountryOf(options)),
-        front(key, backend, {&content, &web, &geo}) {}
+        front(key, backend, {&content, &web, &geo, &push}) {}
 
   store::DataFolder folder;
   std::unique_ptr<store::Database> database;
   http::ServerKey key;
   std::string run;
+  push::PushRelay push;
   backend::Backend backend;
   economy::Economy economy;
   WebhookQueue webhooks;

@@ -3,8 +3,10 @@
 #include "server/backend/backend.h"
 #include "server/content/content_files.h"
 #include "server/geo/geo_service.h"
+#include "server/push/push_relay.h"
 #include "server/web/web_service.h"
 #include "wire/backend/endpoints.h"
+#include "wire/push/endpoints.h"
 
 namespace server::http {
 
@@ -61,6 +63,14 @@ bool ServiceRouter::AnswerOtherHost(const ServiceRequest& request, ServiceReply&
   }
   if (request.host == geo::kHost && otherHosts_.geo != nullptr) {
     auto answer = otherHosts_.geo->Handle(request.method, request.path);
+    reply.status = answer.status;
+    reply.body = std::move(answer.body);
+    reply.contentType = kJson;
+    return true;
+  }
+  if (request.host == wire::push::endpoints::kHost && otherHosts_.push != nullptr) {
+    const std::string token = request.Header(LowerCase(wire::push::endpoints::kTokenHeader));
+    auto answer = otherHosts_.push->Handle({request.method, request.path, token, request.body});
     reply.status = answer.status;
     reply.body = std::move(answer.body);
     reply.contentType = kJson;

@@ -13,6 +13,9 @@ class ContentFiles;
 namespace server::geo {
 class GeoService;
 }
+namespace server::push {
+class PushRelay;
+}
 namespace server::web {
 class WebService;
 }
@@ -26,6 +29,7 @@ struct OtherHosts {
   const content::ContentFiles* content = nullptr;
   web::WebService* web = nullptr;
   const geo::GeoService* geo = nullptr;
+  push::PushRelay* push = nullptr;
 };
 
 // Sends each request to the service its host names. Plain request-to-reply code, so that the HTTPS

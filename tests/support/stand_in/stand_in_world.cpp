@@ -15,6 +15,7 @@
 #include "server/hosting/backend_authenticator.h"
 #include "server/hosting/webhook_queue.h"
 #include "server/http/service_router.h"
+#include "server/push/push_relay.h"
 #include "server/store/database.h"
 #include "server/web/web_rules.h"
 #include "server/web/web_service.h"
@@ -46,6 +47,7 @@ struct StandInWorld::Services {
   Services(const std::filesystem::path& folder, const StandInWorldOptions& options,
            server::backend::BackendSettings settings)
       : database(server::store::Database::Open(folder / "backend.sqlite")),
+        push(settings.nowMilliseconds, settings.randomBytes),
         backend(*database, server::backend::Catalogue::Load(ContentFolder() / "catalogue.json"), std::move(settings)),
         economy(backend, server::economy::LoadEconomySettings(ContentFolder() / "config.json")),
         webhooks(economy, "test-" + std::to_string(options.seed)),
@@ -53,13 +55,14 @@ struct StandInWorld::Services {
         content(ContentFolder()),
         web(backend, server::web::LoadWebRules(ContentFolder() / "config.json")),
         geo(options.country),
-        router(backend, {&content, &web, &geo}),
+        router(backend, {&content, &web, &geo, &push}),
         rooms(std::make_shared<server::rooms::InProcessRoomHost>(
             authenticator, webhooks, options.seed, server::rooms::LinkDelays{options.minDelayMs, options.maxDelayMs})) {
   }
   ~Services() { webhooks.Stop(); }
 
   std::unique_ptr<server::store::Database> database;
+  server::push::PushRelay push;
   server::backend::Backend backend;
   server::economy::Economy economy;
   server::hosting::WebhookQueue webhooks;
@@ -123,7 +126,8 @@ void StandInWorld::SettleForwarded() {
 void StandInWorld::CatchUp() {
   std::int64_t latest = nowMs_.load();
   for (const auto& clock : clocks_) {
-    if (const auto alive = clock.lock()) latest = std::max<std::int64_t>(latest, std::llround(alive->Seconds() * 1000.0));
+    if (const auto alive = clock.lock())
+      latest = std::max<std::int64_t>(latest, std::llround(alive->Seconds() * 1000.0));
   }
   nowMs_.store(latest);
 }
