@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t kIdentityBytes = 16;
 constexpr std::size_t kIdentityLength = kIdentityBytes * 2;
+constexpr const char* kIdentityFile = "device-identity";
 
 bool IsIdentity(std::string_view text) {
   return text.size() == kIdentityLength &&
@@ -29,8 +30,8 @@ std::string ReadStored(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::string DeviceIdentity(const std::filesystem::path& dataFolder, std::string_view fileName) {
-  const std::filesystem::path file = dataFolder / fileName;
+std::string DeviceIdentity(const std::filesystem::path& dataFolder) {
+  const std::filesystem::path file = dataFolder / kIdentityFile;
   if (std::string stored = ReadStored(file); IsIdentity(stored)) {
     return stored;
   }

@@ -19,6 +19,12 @@ class PushRelay;
 namespace server::web {
 class WebService;
 }
+namespace server::social {
+class SocialDirectory;
+}
+namespace server::ads {
+class AdNetworks;
+}
 
 namespace server::http {
 
@@ -29,6 +35,8 @@ struct OtherHosts {
   const content::ContentFiles* content = nullptr;
   web::WebService* web = nullptr;
   const geo::GeoService* geo = nullptr;
+  social::SocialDirectory* social = nullptr;
+  ads::AdNetworks* ads = nullptr;
   push::PushRelay* push = nullptr;
 };
 

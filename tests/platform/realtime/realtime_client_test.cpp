@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "support/stand_in/in_process_room_transport.h"
 #include "recording_client.h"
 #include "support/room_test_doubles.h"
+#include "support/stand_in/in_process_room_transport.h"
 
 namespace rooms_testing {
 namespace {
