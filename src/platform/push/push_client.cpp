@@ -5,7 +5,7 @@
 #include "engine/core/runtime.h"
 #include "platform/crypto/hash.h"
 #include "platform/crypto/random_bytes.h"
-#include "platform/device/device_identity.h"
+#include "platform/device/stored_secret.h"
 #include "wire/push/endpoints.h"
 
 namespace platform::push {
@@ -42,9 +42,9 @@ void PushClient::Initialize(std::string appId, const std::string& /*senderId*/, 
   if (Initialized() || appId.empty()) return;
   appId_ = std::move(appId);
   const auto& folder = runtime_.GetWorld().dataFolder;
-  // Without a data folder the token lasts for this run only.
-  token_ = folder.empty() ? crypto::ToHex(crypto::RandomBytes(kTokenBytes), false)
-                          : device::DeviceIdentity(folder, kTokenFile);
+  token_ = device::StoredSecret(folder, kTokenFile, kTokenBytes);
+  // A device that cannot keep it has a token for this run only, and so pushes for this run only.
+  if (token_.empty()) token_ = crypto::ToHex(crypto::RandomBytes(kTokenBytes), false);
   runtime_.AddSystem(*this);
   Register();
 }
@@ -94,6 +94,8 @@ void PushClient::Collect() {
   Send("GET", path, {}, [this](int status, const std::string& body) {
     collecting_ = false;
     nextAttempt_ = runtime_.GetTime().realtimeSinceStartup + kCollectSeconds;
+    // A relay that no longer knows this device is registered with again; the new id is reported.
+    if (status == 401) playerId_.clear();
     if (status != 200) return;
     const bool waitedForStart = !collectedOnce_;
     collectedOnce_ = true;

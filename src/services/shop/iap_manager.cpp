@@ -4,6 +4,7 @@
 
 #include "platform/backend/backend_client.h"
 #include "platform/store/store_client.h"
+#include "services/account/account_manager.h"
 #include "services/shop/store_products.h"
 #include "toolbox/config/game_config.h"
 #include "toolbox/logging/log.h"
@@ -48,14 +49,13 @@ IAPManager::CallbackPurchaseComplete& IAPManager::onPurchaseComplete() { return 
 
 store::StoreClient& IAPManager::Store() { return GetRuntime().Local<store::StoreClient>(); }
 
+platform::backend::BackendClient& IAPManager::Backend() {
+  return ToolBox::Accounts::AccountManager::Instance().Backend();
+}
+
 void IAPManager::_initIAPPoducts() {
-  if (_backend == nullptr) {
-    Log::Error("IAPManager : Catalog retrieve failed err: {0}", "no backend to ask");
-    if (auto& fetched = onCatalogFetched()) fetched(false, nullptr);
-    return;
-  }
   engine::Handle<IAPManager> self = this;
-  _backend->GetCatalogItems(std::string(kCatalogVersion), [self](const platform::backend::CallResult& result,
+  Backend().GetCatalogItems(std::string(kCatalogVersion), [self](const platform::backend::CallResult& result,
                                                                  const wire::backend::CatalogResult& reply) {
     IAPManager* manager = self.Get();
     if (manager == nullptr) return;
@@ -93,9 +93,8 @@ void IAPManager::_initStore(std::vector<store::ProductDefinition> products) {
   };
   // The seller's side of a purchase: the backend grants what the store sold to the signed-in player.
   store::Grant grant = [self](const std::string& productId, std::function<void(store::GrantOutcome)> done) {
-    IAPManager* manager = self.Get();
-    if (manager == nullptr || manager->_backend == nullptr) return done(store::GrantOutcome::Unreachable);
-    manager->_backend->PurchaseItem(
+    if (!self) return done(store::GrantOutcome::Unreachable);
+    Backend().PurchaseItem(
         std::string(kCatalogVersion), productId,
         [done = std::move(done)](const platform::backend::CallResult& result, const wire::backend::PurchaseResult&) {
           if (result.Ok()) return done(store::GrantOutcome::Granted);

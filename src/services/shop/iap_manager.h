@@ -56,8 +56,6 @@ class IAPManager : public ToolBox::Common::Core::SingletonBehaviour<IAPManager> 
                                     CallbackAddProducts aCallback) {
     Instance()._addAdditionalProducts(aProducts, std::move(aCallback));
   }
-  // The backend the catalogue is read from and purchases are granted by: the signed-in player's.
-  static void setBackendClient(platform::backend::BackendClient* aClient) { Instance()._backend = aClient; }
 
   void _initIAPPoducts();
   void _initiatePurchase(std::string_view a_strProductID);
@@ -68,13 +66,14 @@ class IAPManager : public ToolBox::Common::Core::SingletonBehaviour<IAPManager> 
 
  private:
   platform::store::StoreClient& Store();
+  // The signed-in player's: the catalogue is read from it and purchases are granted by it.
+  static platform::backend::BackendClient& Backend();
   void _onCatalog(std::vector<CatalogItem> items);
   void _initStore(std::vector<platform::store::ProductDefinition> products);
   void _onStoreInitialized(bool success);
   void _onPurchaseFailed(const Product& product, platform::store::PurchaseFailureReason reason);
   void _onPurchaseSucceeded(const Product& product);
 
-  platform::backend::BackendClient* _backend = nullptr;
   bool _hasController = false;
   bool _isInited = false;
   std::optional<std::vector<CatalogItem>> _catalog;

@@ -4,13 +4,16 @@
 #include "engine/ui/button.h"
 #include "platform/backend/backend_client.h"
 #include "platform/store/store_client.h"
+#include "services/account/account_manager.h"
 #include "services/shop/iap_manager.h"
 #include "support/stand_in/online_device.h"
 
 namespace {
 
+using Kestrune::ToolBox::Accounts::AccountManager;
+using Kestrune::ToolBox::Accounts::AccountType;
+using Kestrune::ToolBox::Accounts::ReturnCode;
 using Kestrune::Tumbleyard::IAPManager;
-using platform::backend::BackendClient;
 using platform::backend::CallResult;
 using platform::store::PurchaseFailureReason;
 
@@ -26,13 +29,10 @@ class IAPManagerTest : public testing::Test {
  protected:
   IAPManagerTest() {
     engine::RegisterEngineTypes(device.runtime().Types());
-    backend = std::make_unique<BackendClient>(*device.runtime().GetWorld().http);
     bool signedIn = false;
-    backend->LoginWithDevice("shop-phone", "model", "os",
-                             [&](const CallResult& result, const auto&) { signedIn = result.Ok(); });
-    device.Run(0.5);
+    AccountManager::login(AccountType::GUEST, [&](ReturnCode code) { signedIn = code == ReturnCode::OK; });
+    device.Run(2.0);
     EXPECT_TRUE(signedIn);
-    IAPManager::setBackendClient(backend.get());
     IAPManager::onCatalogFetched() = [this](bool success, const auto* items) {
       catalogAnswers.push_back(success);
       if (items != nullptr) catalogSize = items->size();
@@ -44,9 +44,10 @@ class IAPManagerTest : public testing::Test {
   }
   std::int64_t ServerCoins() {
     std::int64_t coins = -1;
-    backend->GetInventory([&](const CallResult& result, const wire::backend::InventoryResult& inventory) {
-      if (result.Ok()) coins = inventory.virtualCurrency.at("CO");
-    });
+    AccountManager::Instance().Backend().GetInventory(
+        [&](const CallResult& result, const wire::backend::InventoryResult& inventory) {
+          if (result.Ok()) coins = inventory.virtualCurrency.at("CO");
+        });
     device.Run(0.5);
     return coins;
   }
@@ -62,7 +63,6 @@ class IAPManagerTest : public testing::Test {
   testing_support::StandInWorld world;
   testing_support::OnlineDevice device{world};
   engine::Runtime::Scope scope{device.runtime()};
-  std::unique_ptr<BackendClient> backend;
   std::vector<bool> catalogAnswers;
   std::vector<bool> readyAnswers;
   std::vector<PurchaseEnd> purchases;
@@ -121,7 +121,7 @@ TEST_F(IAPManagerTest, ACancelledOrEarlyPurchaseFailsAndGrantsNothing) {
 }
 
 TEST_F(IAPManagerTest, AFailedCatalogueFetchNeverStartsTheStore) {
-  backend->SetSessionTicket("not-a-ticket");
+  AccountManager::Instance().Backend().SetSessionTicket("not-a-ticket");
   IAPManager::InitIAPPoducts();
   device.Run(1.0);
   EXPECT_EQ(catalogAnswers, (std::vector<bool>{false}));
