@@ -87,4 +87,14 @@ TEST_F(PushDeliveryTest, ADelayedPushWaitsAndTheSubscriptionSwitchIsKept) {
   EXPECT_EQ(aliceHears.sent, (std::vector<bool>{true, false}));
 }
 
+TEST_F(PushDeliveryTest, AfterTheRelayForgetsThemDevicesRegisterAgain) {
+  world.Restart();
+  RunTogether({&alice, &bob}, 3.0);
+  EXPECT_EQ(bobHears.ready, (std::vector<bool>{true, true}));
+  Send(alice, PlayerId(bob), "found you again");
+  RunTogether({&alice, &bob}, 3.0);
+  ASSERT_EQ(bobHears.received.size(), 1U);
+  EXPECT_EQ(bobHears.received[0].message, "found you again");
+}
+
 }  // namespace
