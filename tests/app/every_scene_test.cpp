@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/register_types.h"
+#include "app/register_game_types.h"
 #include "engine/scene/scene_library.h"
 #include "support/test_device.h"
 
@@ -15,7 +15,7 @@ TEST(EveryScene, LoadsWithoutError) {
   testing_support::TestDevice device;
   engine::Runtime& runtime = device.runtime();
   engine::Runtime::Scope scope(runtime);
-  engine::RegisterEngineTypes(runtime.Types());
+  app::RegisterGameTypes(runtime.Types());
   const auto folder = runtime.GetWorld().assetsFolder / "scenes";
   int loaded = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
