@@ -26,8 +26,12 @@ class OnlineDevice {
   // Advances the clock, then runs one frame.
   void Step(double seconds = 1.0 / 60.0);
   void Run(double totalSeconds);
+  // As the phone's game is closed and opened again: a new runtime on the same data folder and clock.
+  void Restart();
 
  private:
+  StandInWorld& world_;
+  std::uint64_t seed_;
   std::filesystem::path dataFolder_;
   std::shared_ptr<engine::ManualClock> clock_ = std::make_shared<engine::ManualClock>();
   std::unique_ptr<engine::Runtime> runtime_;
