@@ -3,12 +3,12 @@
 
 #include "toolbox/config/game_config.h"
 #include "toolbox/config/game_config_json.h"
-#include "wire/config/platform_override.h"
 #include "toolbox/config/game_profile.h"
 #include "toolbox/config/url_join.h"
 #include "toolbox/downloads/download_manager.h"
 #include "toolbox/support/loopback_server.h"
 #include "toolbox/support/toolbox_device.h"
+#include "wire/config/platform_override.h"
 
 namespace {
 
