@@ -52,6 +52,11 @@ void Backend::Serve(const std::function<void(BackendContext&)>& work) {
   work(context_);
 }
 
+void Backend::VerifySocialTokensWith(std::function<bool(std::string_view, std::string_view)> check) {
+  const std::lock_guard lock(mutex_);
+  context_.settings.socialTokenValid = std::move(check);
+}
+
 BackendReply Backend::Route(const BackendRequest& request) {
   const std::string_view path = request.path;
   if (path == endpoints::kLoginWithCustomId) return signIn_.WithCustomId(request.body);

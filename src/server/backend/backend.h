@@ -25,6 +25,9 @@ class Backend {
   bool VerifyRealtimeToken(std::string_view applicationId, std::string_view userId, std::string_view token);
   // For the server's own bookkeeping (the match economy): runs the work as the one caller of the moment.
   void Serve(const std::function<void(BackendContext&)>& work);
+  // Social sign-ins are checked with the social network from here on. The check runs while the
+  // backend serves the sign-in, so it must not call back into the backend.
+  void VerifySocialTokensWith(std::function<bool(std::string_view socialId, std::string_view accessToken)> check);
 
  private:
   BackendReply Route(const BackendRequest& request);

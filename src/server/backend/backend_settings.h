@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace server::backend {
 
@@ -19,6 +20,9 @@ struct BackendSettings {
   // Enough to play every table, buy every power-up and undo of a match and spin several times.
   std::int64_t startingCoins = 25'000;
   std::int64_t startingGems = 500;
+  // Whether the access token proves that social identity. None: the first token an identity brings
+  // is bound to it, as for games identities.
+  std::function<bool(std::string_view socialId, std::string_view accessToken)> socialTokenValid;
 };
 
 // The system clock and OpenSSL's generator.

@@ -1,5 +1,7 @@
 #include "server/backend/friend_calls.h"
 
+#include <algorithm>
+
 #include "server/backend/text_checks.h"
 #include "wire/backend/replies.h"
 #include "wire/backend/requests.h"
@@ -12,9 +14,18 @@ BackendReply FriendCalls::List(const Caller& caller, std::string_view body) {
   BackendReply refusal;
   const auto request = DecodeRequest<wb::FriendsListRequest>(body, refusal);
   if (!request) return refusal;
-  // Friends from the social network join this list once the social directory links its users here.
+  std::vector<std::string> ids = context_.friends.Friends(caller.accountId);
+  // On the social network everybody is everybody's friend, so every other player who signs in that
+  // way is one of the caller's, when the caller does too.
+  if (request->includeSocialFriends && context_.accounts.HasLogin(caller.accountId, store::LoginMethod::Social)) {
+    for (auto& id : context_.accounts.AccountsWithLogin(store::LoginMethod::Social)) {
+      if (id != caller.accountId && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(std::move(id));
+    }
+  }
+  const auto limit = static_cast<std::size_t>(wb::limits::kFriends.maxItems);
+  if (ids.size() > limit) ids.resize(limit);
   wb::FriendsListResult result;
-  for (auto& id : context_.friends.Friends(caller.accountId)) result.friends.push_back({std::move(id)});
+  for (auto& id : ids) result.friends.push_back({std::move(id)});
   return Succeed(result);
 }
 

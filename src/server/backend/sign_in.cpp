@@ -30,6 +30,10 @@ BackendReply SignIn::WithSocial(std::string_view body) {
   BackendReply refusal;
   const auto request = DecodeRequest<wb::SocialLoginRequest>(body, refusal);
   if (!request) return refusal;
+  const auto& valid = context_.settings.socialTokenValid;
+  if (valid && !valid(request->socialId, request->accessToken)) {
+    return Fail(403, wb::errors::kNotAllowed, "the sign-in was refused");
+  }
   return Enter(
       {LoginMethod::Social, request->titleId, request->socialId, request->accessToken, request->createAccount});
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "server/ads/ad_networks.h"
 #include "server/backend/backend.h"
 #include "server/backend/catalogue.h"
 #include "server/content/content_files.h"
@@ -17,6 +18,7 @@
 #include "server/http/https_front.h"
 #include "server/http/server_key.h"
 #include "server/rooms/room_server.h"
+#include "server/social/social_directory.h"
 #include "server/store/data_folder.h"
 #include "server/store/database.h"
 #include "server/web/web_rules.h"
@@ -56,7 +58,9 @@ struct StandInServer::Parts {
         content(options.contentFolder),
         web(backend, web::LoadWebRules(options.contentFolder / "config.json")),
         geo(CountryOf(options)),
-        front(key, backend, {&content, &web, &geo}) {}
+        social(backend),
+        ads(backend, ads::StandInAdNetworks()),
+        front(key, backend, {&content, &web, &geo, &social, &ads}) {}
 
   store::DataFolder folder;
   std::unique_ptr<store::Database> database;
@@ -69,6 +73,8 @@ struct StandInServer::Parts {
   content::ContentFiles content;
   web::WebService web;
   geo::GeoService geo;
+  social::SocialDirectory social;
+  ads::AdNetworks ads;
   http::HttpsFront front;
   std::unique_ptr<rooms::RoomServer> rooms;
   bool serving = false;

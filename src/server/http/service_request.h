@@ -14,6 +14,7 @@ struct ServiceRequest {
   std::string path;
   std::map<std::string, std::string> headers;  // names in lower case
   std::string body;
+  std::string query;  // what follows the '?', as it was sent
 
   std::string Header(const std::string& lowerCaseName) const {
     const auto found = headers.find(lowerCaseName);

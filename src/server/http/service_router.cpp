@@ -1,9 +1,12 @@
 #include "server/http/service_router.h"
 
+#include "server/ads/ad_networks.h"
 #include "server/backend/backend.h"
 #include "server/content/content_files.h"
 #include "server/geo/geo_service.h"
+#include "server/social/social_directory.h"
 #include "server/web/web_service.h"
+#include "wire/ads/ad_endpoints.h"
 #include "wire/backend/endpoints.h"
 
 namespace server::http {
@@ -61,6 +64,22 @@ bool ServiceRouter::AnswerOtherHost(const ServiceRequest& request, ServiceReply&
   }
   if (request.host == geo::kHost && otherHosts_.geo != nullptr) {
     auto answer = otherHosts_.geo->Handle(request.method, request.path);
+    reply.status = answer.status;
+    reply.body = std::move(answer.body);
+    reply.contentType = kJson;
+    return true;
+  }
+  if (request.host == social::kHost && otherHosts_.social != nullptr) {
+    auto answer = otherHosts_.social->Handle(request.method, request.path, request.query,
+                                             request.Header("authorization"), request.body);
+    reply.status = answer.status;
+    reply.body = std::move(answer.body);
+    reply.contentType = kJson;
+    if (!answer.location.empty()) reply.headers.emplace_back("Location", std::move(answer.location));
+    return true;
+  }
+  if (request.host == wire::ads::kHost && otherHosts_.ads != nullptr) {
+    auto answer = otherHosts_.ads->Handle(request.method, request.path, request.body);
     reply.status = answer.status;
     reply.body = std::move(answer.body);
     reply.contentType = kJson;

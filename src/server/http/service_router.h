@@ -16,6 +16,12 @@ class GeoService;
 namespace server::web {
 class WebService;
 }
+namespace server::social {
+class SocialDirectory;
+}
+namespace server::ads {
+class AdNetworks;
+}
 
 namespace server::http {
 
@@ -26,6 +32,8 @@ struct OtherHosts {
   const content::ContentFiles* content = nullptr;
   web::WebService* web = nullptr;
   const geo::GeoService* geo = nullptr;
+  social::SocialDirectory* social = nullptr;
+  ads::AdNetworks* ads = nullptr;
 };
 
 // Sends each request to the service its host names. Plain request-to-reply code, so that the HTTPS

@@ -12,6 +12,22 @@ std::optional<LoginRow> AccountStore::FindLogin(LoginMethod method, std::string_
   return LoginRow{query.Text(0), query.Text(1)};
 }
 
+bool AccountStore::HasLogin(std::string_view accountId, LoginMethod method) {
+  Statement query = database_.Prepare("SELECT 1 FROM logins WHERE account_id = ?1 AND method = ?2 LIMIT 1");
+  query.Bind(1, accountId).Bind(2, static_cast<std::int64_t>(method));
+  return query.Step();
+}
+
+std::vector<std::string> AccountStore::AccountsWithLogin(LoginMethod method) {
+  Statement query = database_.Prepare(
+      "SELECT DISTINCT accounts.id FROM logins JOIN accounts ON accounts.id = logins.account_id "
+      "WHERE logins.method = ?1 ORDER BY accounts.created_at, accounts.id");
+  query.Bind(1, static_cast<std::int64_t>(method));
+  std::vector<std::string> ids;
+  while (query.Step()) ids.push_back(query.Text(0));
+  return ids;
+}
+
 void AccountStore::AddLogin(LoginMethod method, std::string_view identityHash, std::string_view secretHash,
                             std::string_view accountId) {
   database_.Prepare("INSERT INTO logins (method, identity_hash, secret_hash, account_id) VALUES (?1, ?2, ?3, ?4)")

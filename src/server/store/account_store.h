@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace server::store {
 
@@ -35,6 +36,9 @@ class AccountStore {
   std::optional<LoginRow> FindLogin(LoginMethod method, std::string_view identityHash);
   void AddLogin(LoginMethod method, std::string_view identityHash, std::string_view secretHash,
                 std::string_view accountId);
+  bool HasLogin(std::string_view accountId, LoginMethod method);
+  // The accounts that can be signed in to that way, oldest first.
+  std::vector<std::string> AccountsWithLogin(LoginMethod method);
   void Create(std::string_view id, AccountKind kind, std::int64_t now);
   std::optional<AccountRow> Find(std::string_view id);
   void SetLastLogin(std::string_view id, std::int64_t now);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "server/ads/ad_networks.h"
 #include "server/backend/backend.h"
 #include "server/backend/catalogue.h"
 #include "server/content/content_files.h"
@@ -15,6 +16,7 @@
 #include "server/hosting/backend_authenticator.h"
 #include "server/hosting/webhook_queue.h"
 #include "server/http/service_router.h"
+#include "server/social/social_directory.h"
 #include "server/store/database.h"
 #include "server/web/web_rules.h"
 #include "server/web/web_service.h"
@@ -53,7 +55,9 @@ struct StandInWorld::Services {
         content(ContentFolder()),
         web(backend, server::web::LoadWebRules(ContentFolder() / "config.json")),
         geo(options.country),
-        router(backend, {&content, &web, &geo}),
+        social(backend),
+        ads(backend, server::ads::StandInAdNetworks()),
+        router(backend, {&content, &web, &geo, &social, &ads}),
         rooms(std::make_shared<server::rooms::InProcessRoomHost>(
             authenticator, webhooks, options.seed, server::rooms::LinkDelays{options.minDelayMs, options.maxDelayMs})) {
   }
@@ -67,6 +71,8 @@ struct StandInWorld::Services {
   server::content::ContentFiles content;
   server::web::WebService web;
   server::geo::GeoService geo;
+  server::social::SocialDirectory social;
+  server::ads::AdNetworks ads;
   server::http::ServiceRouter router;
   std::shared_ptr<server::rooms::InProcessRoomHost> rooms;
 };
