@@ -11,6 +11,8 @@
 #include "engine/core/runtime.h"
 #include "engine/register_types.h"
 #include "engine/scene/scene_library.h"
+#include "match/ui/register_screen_types.h"
+#include "match/board/register_board_types.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ int main(int argc, char** argv) {
   engine::Runtime runtime(std::move(world));
   engine::Runtime::Scope scope(runtime);
   engine::RegisterEngineTypes(runtime.Types());
+  Kestrune::Tumbleyard::UI::RegisterScreenTypes(runtime.Types());
+  Kestrune::Tumbleyard::UI::RegisterBoardTypes(runtime.Types());
   const std::string scene = line->scene.empty() ? kFirstScene : line->scene;
   if (!runtime.Local<engine::SceneLibrary>().LoadScene(scene, &error)) {
     std::cerr << "tumbleyard: " << error << "\n";

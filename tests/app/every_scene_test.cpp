@@ -5,6 +5,8 @@
 
 #include "engine/register_types.h"
 #include "engine/scene/scene_library.h"
+#include "match/ui/register_screen_types.h"
+#include "match/board/register_board_types.h"
 #include "support/test_device.h"
 
 namespace {
@@ -16,6 +18,8 @@ TEST(EveryScene, LoadsWithoutError) {
   engine::Runtime& runtime = device.runtime();
   engine::Runtime::Scope scope(runtime);
   engine::RegisterEngineTypes(runtime.Types());
+  Kestrune::Tumbleyard::UI::RegisterScreenTypes(runtime.Types());
+  Kestrune::Tumbleyard::UI::RegisterBoardTypes(runtime.Types());
   const auto folder = runtime.GetWorld().assetsFolder / "scenes";
   int loaded = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {

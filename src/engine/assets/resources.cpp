@@ -164,7 +164,10 @@ AudioClipRef Resources::Audio(std::string_view name, std::string* reason) {
 std::shared_ptr<const figure::FigureData> Resources::Figure(std::string_view name, std::string* reason) {
   const std::string key(name);
   if (auto cached = Cached(figures_, key)) return cached;
-  auto text = Read(name, std::span(kTextExtensions).first(1), reason);
+  // "?seat=red" picks a variant of the figure's document, as it does for a sprite.
+  const std::size_t query = key.find('?');
+  const std::string variant = query == std::string::npos ? std::string() : key.substr(query);
+  auto text = Read(name.substr(0, query), std::span(kTextExtensions).first(1), reason);
   if (!text) return nullptr;
   const auto json = nlohmann::json::parse(*text, nullptr, false);
   const auto svg = json.is_object() ? json.find("svg") : json.end();
@@ -173,7 +176,8 @@ std::shared_ptr<const figure::FigureData> Resources::Figure(std::string_view nam
     return nullptr;
   }
   // Named beside the figure, so the name runs through the same checks as any other.
-  const std::string svgName = (std::filesystem::path(key).parent_path() / svg->get<std::string>()).generic_string();
+  const std::string svgName =
+      (std::filesystem::path(key.substr(0, query)).parent_path() / svg->get<std::string>()).generic_string() + variant;
   auto document = Svg(svgName, reason);
   if (!document) return nullptr;
   auto loaded = figure::FigureData::Parse(*text, std::move(document), key);

@@ -43,7 +43,8 @@ class Resources {
   std::shared_ptr<const gfx::SvgDocument> Svg(std::string_view name, std::string* reason = nullptr);
   // .ogg, .wav or .flac may be left off.
   AudioClipRef Audio(std::string_view name, std::string* reason = nullptr);
-  // A figure's JSON (.json may be left off) with the SVG document its "svg" names, beside it.
+  // A figure's JSON (.json may be left off) with the SVG document its "svg" names, beside it;
+  // "?key=value" picks a variant of that document.
   std::shared_ptr<const figure::FigureData> Figure(std::string_view name, std::string* reason = nullptr);
 
   // Whether fields of a kind name assets ("sprite", "audio", "figure"), and the loading of one into the

@@ -23,6 +23,7 @@ void Label::SetShrinkToFit(bool shrink, float minSize) {
   Set(shrinkToFit_, shrink);
   Set(minSize_, minSize);
 }
+void Label::SetEllipsis(bool ellipsis) { Set(ellipsis_, ellipsis); }
 void Label::SetRichText(bool rich) { Set(richText_, rich); }
 
 gfx::TextStyle Label::StyleAt(float pixelScale) const {
@@ -37,6 +38,7 @@ gfx::TextStyle Label::StyleAt(float pixelScale) const {
   style.wrap = wrap_;
   style.shrinkToFit = shrinkToFit_;
   style.minSize = minSize_ * pixelScale;
+  style.ellipsis = ellipsis_;
   style.richText = richText_;
   return style;
 }

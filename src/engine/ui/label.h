@@ -30,6 +30,7 @@ class Label : public Graphic, public LayoutSource {
         .Field("wrap", &Label::wrap_)
         .Field("shrinkToFit", &Label::shrinkToFit_)
         .Field("minSize", &Label::minSize_)
+        .Field("ellipsis", &Label::ellipsis_)
         .Field("richText", &Label::richText_);
   }
 
@@ -42,6 +43,8 @@ class Label : public Graphic, public LayoutSource {
   void SetAlignment(gfx::TextAlign horizontal, gfx::VerticalAlign vertical);
   void SetWrap(bool wrap);
   void SetShrinkToFit(bool shrink, float minSize);
+  // Text that does not fit even at the smallest size is cut with "…" rather than spilling out.
+  void SetEllipsis(bool ellipsis);
   bool RichText() const { return richText_; }
   void SetRichText(bool rich);
 
@@ -65,6 +68,7 @@ class Label : public Graphic, public LayoutSource {
   bool wrap_ = true;
   bool shrinkToFit_ = false;
   float minSize_ = 30;
+  bool ellipsis_ = false;
   bool richText_ = false;
 
   struct Measured {

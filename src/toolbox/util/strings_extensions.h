@@ -62,7 +62,6 @@ class StringsExtensions {
   // "#RRGGBB" or "0xRRGGBBAA" and the like; a missing alpha is 255.
   static Color32 ToColor(std::string_view hexColor);
 
- private:
   static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 };
 

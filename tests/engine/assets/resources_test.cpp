@@ -257,6 +257,14 @@ TEST_F(ResourcesTest, FiguresLoadWithTheDocumentBesideThem) {
   EXPECT_EQ(dot->Area().width, 10);
   EXPECT_EQ(resources.Figure("figures/dot"), dot);  // kept once loaded
 
+  // A variant shares the figure's bones and parts, over its own document recoloured by class.
+  auto red = resources.Figure("figures/dot?seat=red");
+  ASSERT_TRUE(red);
+  EXPECT_EQ(red->Name(), "figures/dot?seat=red");
+  EXPECT_EQ(red->Parts().size(), dot->Parts().size());
+  EXPECT_NE(red->Document(), dot->Document());
+  EXPECT_EQ(resources.Svg("figures/dot.svg?seat=red"), red->Document());
+
   Write("figures/bare.json", R"({"bones": [{"name": "root"}]})");
   Write("figures/lost.json", R"({"svg": "nowhere.svg", "bones": [{"name": "root"}]})");
   Write("figures/away.json", R"({"svg": "../../outside/secret.txt", "bones": [{"name": "root"}]})");

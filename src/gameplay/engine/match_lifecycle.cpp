@@ -1,0 +1,234 @@
+#include "gameplay/engine/match_lifecycle.h"
+
+#include <algorithm>
+
+#include "gameplay/engine/gameplay_manager.h"
+#include "gameplay/rules/constants.h"
+#include "gameplay/seats/player_bot.h"
+#include "gameplay/seats/player_native.h"
+#include "toolbox/logging/log.h"
+#include "toolbox/timers/timer_manager.h"
+
+namespace Kestrune::Ludo::Gameplay {
+
+namespace pr = platform::realtime;
+using Kestrune::ToolBox::Common::Utilities::Helpers;
+using Kestrune::ToolBox::Common::Utilities::Logger::Log;
+namespace timer = Kestrune::ToolBox::Common::Utilities::Timer;
+
+MatchLifecycle::~MatchLifecycle() {
+  if (_readyTimer != -1 && engine::Runtime::HasCurrent()) timer::TimerManager::removeTimer(_readyTimer);
+}
+
+bool MatchLifecycle::_isLocalSeat(const Player& aPlayer) const { return &aPlayer == _manager._playerLocal.get(); }
+
+std::shared_ptr<Player> MatchLifecycle::_remove(const Player& aPlayer) {
+  auto& players = _manager._players;
+  auto found = std::find_if(players.begin(), players.end(), [&](const auto& seat) { return seat.get() == &aPlayer; });
+  if (found == players.end()) return nullptr;
+  std::shared_ptr<Player> removed = *found;
+  players.erase(found);
+  return removed;
+}
+
+void MatchLifecycle::initialize(const std::string& aGameId) {
+  _requestedGameId = aGameId;
+  _manager._pinCode =
+      static_cast<std::int16_t>(Helpers::Range(_manager.RNG(), Constants::PinCodeMin, Constants::PinCodeMax));
+  _manager._playerLocal->connect();
+}
+
+void MatchLifecycle::rejoin(const std::string& aGameId) {
+  _rejoining = true;
+  _requestedGameId = aGameId;
+  _manager._playerLocal->connect();
+}
+
+void MatchLifecycle::shutdown() {
+  _shuttingDown = true;
+  // Computer seats go before their user, so that the user is never the last one left playing.
+  std::vector<std::shared_ptr<Player>> seats = _manager._players;
+  for (const std::shared_ptr<Player>& seat : seats) {
+    if (seat->Type() == PlayerType::Bot || seat->Type() == PlayerType::Native) seat->disconnect();
+  }
+  _manager._playerLocal->disconnect();
+  PlayerBot::SetBotCounter(1);
+  PlayerNative::SetNativeCounter(1);
+}
+
+void MatchLifecycle::addBot() {
+  _addPlayer(PlayerType::Bot, -PlayerBot::BotCounter(), nullptr, nullptr);
+  PlayerBot::SetBotCounter(PlayerBot::BotCounter() + 1);
+}
+
+void MatchLifecycle::addNativePlayer(const std::string* aNickname, const std::string* aAvatar) {
+  _addPlayer(PlayerType::Native, -PlayerNative::NativeCounter(), aNickname, aAvatar);
+  PlayerNative::SetNativeCounter(PlayerNative::NativeCounter() + 1);
+}
+
+void MatchLifecycle::_addPlayer(PlayerType aPlayerType, std::int32_t aId, const std::string* aReqNickname,
+                                const std::string* aReqAvatar) {
+  Log::Debug("GAMEPLAY: Adding player => type={0} id={1}", aPlayerType, aId);
+  std::shared_ptr<Player> seat = Player::create(_manager, aPlayerType, aReqNickname, aReqAvatar);
+  if (!seat) return;
+  seat->SetId(aId);
+  _manager._players.push_back(seat);
+  seat->connect();
+}
+
+void MatchLifecycle::_onPlayerReady(Player& aPlayer, bool aReady) {
+  if (!aReady) {
+    Log::Error("GAMEPLAY: PLAYER: NOT READY: {0}\n{1}", aPlayer.Nickname(), aPlayer.ToString());
+    if (_isLocalSeat(aPlayer)) return _manager.OnInitialized.Raise(false);
+    std::shared_ptr<Player> removed = _remove(aPlayer);
+    if (removed) removed->disconnect();
+    return;
+  }
+  Log::Info("GAMEPLAY: PLAYER: READY: {0}\n{1}", aPlayer.Nickname(), aPlayer.ToString());
+  if (_isLocalSeat(aPlayer)) {
+    if (_rejoining) {
+      _rejoining = false;
+      if (_requestedGameId.empty()) return _manager.OnInitialized.Raise(false);
+      return aPlayer.rejoinGame(_requestedGameId);
+    }
+    if (!_requestedGameId.empty()) return aPlayer.joinGame(_requestedGameId);
+    if (_manager.IsPrivate()) {
+      return aPlayer.createGame(_manager.Type(), _manager.MaxPlayers(), _manager.BetAmount(), _manager.PinCode());
+    }
+    return aPlayer.findGame(_manager.Type(), _manager.MaxPlayers(), _manager._betAmount);
+  }
+  if (aPlayer.Type() == PlayerType::Bot || aPlayer.Type() == PlayerType::Native) {
+    const pr::RoomView* room = _manager.CurrentRoom();
+    if (room == nullptr) {
+      Log::Error("GAMEPLAY: PLAYER: {0}: No room to join", aPlayer.Nickname());
+      return _onGameJoined(aPlayer, false);
+    }
+    aPlayer.joinGame(room->Name());
+  }
+}
+
+void MatchLifecycle::_onFindGame(Player& aPlayer, bool aFound) {
+  if (aFound) return;
+  aPlayer.createGame(_manager.Type(), _manager.MaxPlayers(), _manager.BetAmount(), _manager.PinCode());
+}
+
+void MatchLifecycle::_addRemoteSeatFor(std::int32_t aActorId) {
+  const pr::RoomView* room = _manager.CurrentRoom();
+  const pr::RoomActor* actor = room != nullptr ? room->FindActor(aActorId) : nullptr;
+  if (actor == nullptr || _manager.getPlayerForActorId(aActorId)) return;
+  // A seat of this device on its way into the room carries its account already.
+  if (!actor->userId.empty() && _manager.getPlayerForUserId(actor->userId)) return;
+  _addPlayer(PlayerType::Remote, aActorId, nullptr, nullptr);
+}
+
+void MatchLifecycle::_addExistingPlayers() {
+  const pr::RoomView* room = _manager.CurrentRoom();
+  if (room == nullptr) return;
+  std::vector<std::int32_t> numbers;
+  for (const auto& [number, actor] : room->Actors()) numbers.push_back(number);
+  for (std::int32_t number : numbers) _addRemoteSeatFor(number);
+}
+
+void MatchLifecycle::_onGameJoined(Player& aPlayer, bool aReady) {
+  Log::Info("GAMEPLAY: PLAYER: JOIN: {0}: {1}\n{2}", aPlayer.Id(), aReady, aPlayer.ToString());
+  if (!aReady) {
+    if (_isLocalSeat(aPlayer)) return _manager.OnInitialized.Raise(false);
+    std::shared_ptr<Player> removed = _remove(aPlayer);
+    if (removed) removed->disconnect();
+    // Another device's seat may hold the account that this one was refused for: it is shown now.
+    _addExistingPlayers();
+    if (removed) _manager.OnPlayerJoined.Raise(*removed, false);
+    return;
+  }
+  const pr::RoomView* room = _manager.CurrentRoom();
+  if (_isLocalSeat(aPlayer)) {
+    auto& players = _manager._players;
+    if (std::none_of(players.begin(), players.end(), [&](const auto& seat) { return seat.get() == &aPlayer; })) {
+      players.insert(players.begin(), _manager._playerLocal);
+    }
+    if (room != nullptr && room->PlayerCount() == 1) {
+      Log::Info("GAMEPLAY: {0}: Setting up initial state...", aPlayer.Nickname());
+    }
+    _addExistingPlayers();
+    _manager.OnInitialized.Raise(true);
+  } else {
+    _manager.OnPlayerJoined.Raise(aPlayer, true);
+  }
+  room = _manager.CurrentRoom();
+  if (!_seated && room != nullptr && room->PlayerCount() == _manager.MaxPlayers() &&
+      _manager.LocalPlayer()->IsMaster() && _hostedSeatsEntered()) {
+    _getReadyToPlay();
+  }
+}
+
+bool MatchLifecycle::_hostedSeatsEntered() const {
+  // A seat of this device that is still on its way in has no actor to take its corner yet; its own
+  // entry report seats everybody then.
+  const auto& players = _manager._players;
+  return std::all_of(players.begin(), players.end(), [](const auto& seat) { return seat->Id() > 0; });
+}
+
+void MatchLifecycle::_getReadyToPlay() {
+  Log::Info("GAMEPLAY: {0}: Getting ready to play...", _manager.LocalPlayer()->Nickname());
+  _seated = true;
+  _manager.LocalPlayer()->Peer().OpSetRoomFlags(false, false);
+  _addExistingPlayers();
+  _assignSeats();
+  _manager._turn.wasMaster = true;
+  std::weak_ptr<bool> alive = _manager._alive;
+  _readyTimer = timer::TimerManager::addTimer(timer::TimerType::ONESHOT, timer::TimerClock::REALTIME, 0.5F, {},
+                                              [this, alive](std::int64_t, const std::any&) {
+                                                if (alive.expired()) return;
+                                                _readyTimer = -1;
+                                                _sendReady();
+                                              });
+}
+
+void MatchLifecycle::_assignSeats() {
+  static constexpr std::array<Corner, 4> kFourCorners = {Corner::BottomLeft, Corner::BottomRight, Corner::TopRight,
+                                                         Corner::TopLeft};
+  std::size_t next = 1;
+  for (const std::shared_ptr<Player>& seat : _manager._players) {
+    bool user = _isLocalSeat(*seat);
+    if (!user && next >= _manager.MaxPlayers()) continue;
+    std::size_t place = user ? 0 : next++;
+    Team team = _manager.MaxPlayers() == 4 ? static_cast<Team>(place + 1) : (user ? Team::One : Team::Two);
+    Corner corner = _manager.MaxPlayers() == 4 ? kFourCorners[place] : (user ? Corner::BottomLeft : Corner::TopRight);
+    seat->SetTeam(team);
+    seat->SetCorner(corner);
+    Log::Info("GAMEPLAY: PLAYER: {0}: name={1} id={2} team={3} corner={4}", seat->UserId(), seat->Nickname(),
+              seat->Id(), team, corner);
+  }
+}
+
+void MatchLifecycle::_sendReady() {
+  if (_shuttingDown) return;
+  std::vector<std::shared_ptr<Player>> seats = _manager._players;
+  for (const std::shared_ptr<Player>& seat : seats) _manager._sender._sendPlayerInGameEvent(*seat);
+  _manager._sender._sendGameReadyEvent();
+}
+
+void MatchLifecycle::_onGameLeft(Player& aPlayer) {
+  Log::Info("GAMEPLAY: PLAYER: LEFT: {0}\n{1}", aPlayer.Id(), aPlayer.ToString());
+  Corner corner = aPlayer.Corner();
+  bool user = _isLocalSeat(aPlayer);
+  std::shared_ptr<Player> removed = _remove(aPlayer);
+  if (!removed && !user) return;
+  Player& seat = removed ? *removed : aPlayer;
+  if (_manager.IsConnected()) _manager.OnPlayerLeft.Raise(seat);
+  if (user) {
+    Log::Info("GAMEPLAY: GAME: SHUTDOWN: Complete!");
+    _manager._stopService();
+    _manager.OnShutdown.Raise();
+    return;
+  }
+  _manager._rulings.afterDeparture(corner);
+}
+
+void MatchLifecycle::_onGameAborted(Player& aPlayer, ToolBox::Photon::Player::StatusCode aCode) {
+  Log::Info("GAMEPLAY: GAME: ABORTED: {0}\n{1}", aPlayer.Id(), aPlayer.ToString());
+  std::shared_ptr<Player> removed = _remove(aPlayer);
+  _manager.OnGameAborted.Raise(removed ? *removed : aPlayer, aCode);
+}
+
+}  // namespace Kestrune::Ludo::Gameplay

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/assets/sprite.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace Kestrune::Tumbleyard::UI {
+
+// What the screens need of the application controller, which lives in the layer above them. The
+// controller installs itself on its device. Without one (tests, developer scenes) sounds are silent,
+// the app counts as being in the lobby and no picture is cached.
+class GameShell {
+ public:
+  virtual ~GameShell() = default;
+
+  virtual void PlaySound(std::string_view key, bool loop) = 0;
+  // True exactly while the match screen is not shown.
+  virtual bool IsInLobby() const = 0;
+  // The picture once downloaded from this address, or none.
+  virtual engine::SpriteRef GetFromImageCache(std::string_view url) = 0;
+  virtual void AddToImageCache(std::string_view url, engine::SpriteRef sprite) = 0;
+
+  // The shell of the current device, or none.
+  static GameShell* Current();
+  static void Install(engine::Runtime& runtime, GameShell& shell);
+  // Only the shell that is installed can take itself out.
+  static void Uninstall(engine::Runtime& runtime, const GameShell& shell);
+
+  // The forms the screens use, which tolerate a missing shell.
+  static void Play(std::string_view key);
+  static bool InLobby();
+};
+
+}  // namespace Kestrune::Tumbleyard::UI

@@ -1,0 +1,153 @@
+// What a match does when something goes wrong: a refused room, one seat account on two devices, players
+// who leave, and events that no honest device sends.
+#include <gtest/gtest.h>
+
+#include "gameplay/protocol/event_code.h"
+#include "gameplay/protocol/keys.h"
+#include "gameplay/support/table_rig.h"
+
+namespace gameplay_testing {
+namespace {
+
+namespace wr = wire::realtime;
+using Keys = lg::ProtocolKeys;
+constexpr std::int64_t kStartingCoins = 25'000;
+
+TableOptions Options(lg::GameType type, std::uint8_t seats, bool isPrivate = false) {
+  TableOptions options;
+  options.type = type;
+  options.seats = seats;
+  options.isPrivate = isPrivate;
+  options.mode = isPrivate ? lg::MatchMode::Private : lg::MatchMode::Online;
+  return options;
+}
+
+template <class Work>
+auto OnDevice(TableRig& rig, std::size_t index, Work work) {
+  engine::Runtime::Scope scope(rig.Device(index).runtime());
+  return work(*rig.Table(index).Engine());
+}
+
+TEST(MatchFaultsTest, ARefusedRoomIsReportedAsAFailedStart) {
+  TableRig rig(21);
+  rig.Add(Options(lg::GameType::Classic, 2, true));
+  rig.Add(Options(lg::GameType::Classic, 2, true));
+  HeadlessTable& late = rig.Add(Options(lg::GameType::Classic, 2, true));
+  HeadlessTable& lost = rig.Add(Options(lg::GameType::Classic, 2, true));
+  rig.Table(0).Start();
+  ASSERT_TRUE(rig.Run(30, [&] { return rig.Table(0).Initialized(); }));
+  std::string room = OnDevice(rig, 0, [](lg::GameplayManager& e) { return e.CurrentRoom()->Name(); });
+  rig.Table(1).Start(room);
+  ASSERT_TRUE(rig.Run(30, [&] { return rig.Table(1).Initialized(); }));
+  late.Start(room);
+  lost.Start("nobody-10001");
+  EXPECT_TRUE(rig.Run(30, [&] { return late.InitializeAnswer() && lost.InitializeAnswer(); }))
+      << "a refused join answers instead of leaving the player waiting";
+  EXPECT_EQ(late.InitializeAnswer(), false) << "the table is full and closed";
+  EXPECT_EQ(lost.InitializeAnswer(), false) << "there is no such table";
+}
+
+TEST(MatchFaultsTest, OneSeatAccountOnTwoDevicesKeepsOneSeatAndTheMatchGoesOn) {
+  TableRig rig(22);
+  TableOptions first = Options(lg::GameType::Quick, 4);
+  first.botsAtOnce = 1;
+  first.fillWithBotsAfter = 4.0;
+  rig.Add(first);
+  TableOptions second = Options(lg::GameType::Quick, 4);
+  second.botsAtOnce = 1;
+  rig.Add(second);
+  rig.Seat();
+  ASSERT_TRUE(rig.Run(6000, [&] { return rig.Every([](HeadlessTable& t) { return t.Ended(); }); }));
+  EXPECT_EQ(rig.Table(1).RefusedSeats(), 1) << "the second device's computer seat 1 was refused";
+  std::map<lg::Corner, SeatView> seats = rig.Table(0).Seats();
+  EXPECT_EQ(seats.size(), 4U);
+  EXPECT_EQ(rig.Table(1).Seats(), seats) << "both devices see every seat that got in";
+  EXPECT_EQ(FirstDifference(rig.Table(1).Story(), rig.Table(0).Story()), std::string());
+  EXPECT_EQ(rig.Table(0).Ranks().size(), 4U);
+}
+
+TEST(MatchFaultsTest, NobodyWinsByQuittingAndThePlayerLeftBehindIsRanked) {
+  TableRig rig(23);
+  rig.Add(Options(lg::GameType::Classic, 2));
+  rig.Add(Options(lg::GameType::Classic, 2));
+  rig.Seat();
+  ASSERT_TRUE(rig.Run(60, [&] { return rig.Table(0).Story().size() > 40; }));
+  rig.Table(0).Shutdown();  // the master quits
+  ASSERT_TRUE(rig.Run(60, [&] { return rig.Table(1).Ended() && rig.Table(0).ShutDown(); }));
+  EXPECT_TRUE(rig.Table(0).Ranks().empty()) << "the quitting device ranks nobody";
+  const auto& ranks = rig.Table(1).Ranks();
+  ASSERT_EQ(ranks.size(), 1U);
+  EXPECT_EQ(ranks.begin()->second, (std::pair<int, int>{1, 200})) << "the one left takes first place and the pot";
+  rig.Table(1).Shutdown();
+  ASSERT_TRUE(rig.Run(30, [&] { return rig.Table(1).ShutDown(); }));
+  rig.World().SettleForwarded();
+  EXPECT_EQ(rig.Coins(rig.Table(0).Account().Id()), kStartingCoins - 100);
+  EXPECT_EQ(rig.Coins(rig.Table(1).Account().Id()), kStartingCoins + 100);
+}
+
+TEST(MatchFaultsTest, WhenTheMasterLeavesTheNextMasterCarriesTheMatchOn) {
+  TableRig rig(24);
+  for (int i = 0; i < 4; ++i) rig.Add(Options(lg::GameType::Quick, 4));
+  rig.Seat();
+  // The master leaves while another seat has the turn.
+  ASSERT_TRUE(rig.Run(120, [&] {
+    return rig.Table(0).Story().size() > 30 &&
+           OnDevice(rig, 0, [](lg::GameplayManager& e) { return e.CurrentTurn() == lg::Corner::BottomRight; });
+  }));
+  rig.Table(0).Shutdown();
+  auto others = [&](const std::function<bool(HeadlessTable&)>& test) {
+    return test(rig.Table(1)) && test(rig.Table(2)) && test(rig.Table(3));
+  };
+  ASSERT_TRUE(rig.Run(6000, [&] { return others([](HeadlessTable& t) { return t.Ended(); }); }))
+      << "the match stalled after the master left";
+  std::map<lg::Corner, std::pair<int, int>> ranks = rig.Table(1).Ranks();
+  EXPECT_EQ(rig.Table(2).Ranks(), ranks);
+  EXPECT_EQ(rig.Table(3).Ranks(), ranks);
+  EXPECT_EQ(ranks.count(lg::Corner::BottomLeft), 0U) << "the seat that left is not ranked";
+  std::set<int> places;
+  for (const auto& [corner, rank] : ranks) places.insert(rank.first);
+  EXPECT_EQ(places, (std::set<int>{1, 2, 3})) << "the finishers take the places without a gap";
+  EXPECT_EQ(FirstDifference(rig.Table(2).Story(), rig.Table(1).Story()), std::string());
+}
+
+TEST(MatchFaultsTest, EventsThatNoHonestDeviceSendsAreDropped) {
+  TableRig rig(25);
+  rig.Add(Options(lg::GameType::Classic, 2));
+  rig.Add(Options(lg::GameType::Classic, 2));
+  rig.Seat();
+  ASSERT_TRUE(rig.Run(60, [&] { return rig.Table(0).Story().size() > 20; }));
+  std::size_t before = rig.Table(0).Story().size();
+  OnDevice(rig, 1, [](lg::GameplayManager& e) {
+    auto send = [&](lg::GameplayEventCode code, wr::EventData data) {
+      e.LocalPlayer()->sendGlobalEvent(static_cast<std::uint8_t>(code), std::move(data));
+    };
+    auto corner = [](lg::Corner c) { return wr::Value::Byte(static_cast<std::uint8_t>(c)); };
+    // A ruling that only the master makes.
+    send(lg::GameplayEventCode::KillToken, {{Keys::ParamCorner, corner(lg::Corner::TopRight)},
+                                            {Keys::ParamToken, wr::Value::Byte(0)},
+                                            {Keys::ParamTargetCorner, corner(lg::Corner::BottomLeft)},
+                                            {Keys::ParamTargetToken, wr::Value::Byte(0)}});
+    send(lg::GameplayEventCode::EndGame, {});
+    // A corner that no seat holds, and a token that does not exist.
+    send(lg::GameplayEventCode::Chat,
+         {{Keys::ParamCorner, wr::Value::Byte(9)}, {Keys::ParamMsg, wr::Value::Text("x")}});
+    send(lg::GameplayEventCode::MoveToken,
+         {{Keys::ParamCorner, corner(e.CurrentTurn())}, {Keys::ParamToken, wr::Value::Int32(7)}});
+    return 0;
+  });
+  rig.Run(1);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::vector<std::string>& story = rig.Table(i).Story();
+    for (std::size_t at = before; at < story.size(); ++at) {
+      EXPECT_NE(story[at].rfind("KT", 0), 0U) << story[at];
+      EXPECT_NE(story[at], "EG");
+      EXPECT_NE(story[at].rfind("MT", 0) == 0 && story[at].find(" 7 ") != std::string::npos, true) << story[at];
+    }
+    EXPECT_FALSE(rig.Table(i).Ended());
+  }
+  ASSERT_TRUE(rig.Run(6000, [&] { return rig.Every([](HeadlessTable& t) { return t.Ended(); }); }))
+      << "the match goes on";
+}
+
+}  // namespace
+}  // namespace gameplay_testing

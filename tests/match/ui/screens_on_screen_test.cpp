@@ -1,0 +1,125 @@
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/resources.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_system.h"
+#include "engine/window/png_writer.h"
+#include "engine/window/sdl_display.h"
+#include "match/support/screen_device.h"
+#include "match/ui/connecting_screen.h"
+#include "match/ui/message_dialog.h"
+
+namespace {
+
+using Kestrune::Tumbleyard::UI::ConnectingScreen;
+using Kestrune::Tumbleyard::UI::MessageDialog;
+
+constexpr glm::ivec2 kWindow{540, 960};
+
+std::shared_ptr<engine::Display> OffscreenWindow() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::string error;
+  auto display = engine::window::SdlDisplay::Open({"screens", nullptr, kWindow}, error);
+  EXPECT_TRUE(display) << error;
+  return std::shared_ptr<engine::Display>(std::move(display));
+}
+
+struct Rgb {
+  int r, g, b;
+};
+
+// The two overlays drawn in a real window over the yard, as a player sees them. Set
+// TUMBLEYARD_SCREENSHOTS to a folder to keep the pictures.
+class ScreensOnScreen : public match_testing::ScreenTest {
+ protected:
+  ScreensOnScreen() : ScreenTest(nullptr, OffscreenWindow()) {
+    engine::GameObject& yard = runtime().CreateObject("yard", &canvas);
+    yard.Rect().SetAnchors({0, 0}, {1, 1});
+    yard.Rect().SetSizeDelta({0, 0});
+    yard.AddComponent<engine::ui::Image>().SetSprite(runtime().Local<engine::Resources>().Sprite("art/ui/background"));
+  }
+
+  engine::gfx::Bitmap Shoot(const std::string& name) {
+    Run(1.0);
+    engine::gfx::Bitmap shot = engine::ui::UiSystem::Screenshot(runtime());
+    if (const char* folder = std::getenv("TUMBLEYARD_SCREENSHOTS")) {
+      std::filesystem::create_directories(folder);
+      EXPECT_TRUE(engine::window::WritePng(shot, std::filesystem::path(folder) / (name + ".png")));
+    }
+    return shot;
+  }
+  // The pixel at a place of the 1080 x 1920 canvas.
+  static Rgb At(const engine::gfx::Bitmap& shot, glm::vec2 canvas) {
+    const int x = static_cast<int>(canvas.x * static_cast<float>(shot.width) / 1080.0f);
+    const int y = static_cast<int>(canvas.y * static_cast<float>(shot.height) / 1920.0f);
+    const std::uint8_t* pixel = shot.Row(y) + static_cast<std::size_t>(x) * 4;
+    return {pixel[0], pixel[1], pixel[2]};
+  }
+
+  engine::GameObject& canvas = MakeCanvas();
+};
+
+TEST_F(ScreensOnScreen, TheMessageDialogIsACreamCardWithARibbonAndTwoButtonsOverADimmedYard) {
+  const engine::gfx::Bitmap before = Shoot("yard");
+  ASSERT_FALSE(before.Empty());
+  auto& dialog = *Build("screens/message-dialog", canvas).GetComponent<MessageDialog>();
+  dialog.SetDataAndShow("Leave?", nullptr, "Your stake stays in the pot.", "Leave", {}, "Stay", {}, true, false);
+  const engine::gfx::Bitmap shot = Shoot("message-dialog");
+  ASSERT_EQ(shot.width, kWindow.x);
+
+  const Rgb dimmed = At(shot, {540, 560});
+  const Rgb bright = At(before, {540, 560});
+  EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, (bright.r + bright.g + bright.b) / 2) << "the yard behind is dimmed";
+
+  const engine::Rect2 card = dialog.Owner().Find("Panel")->Rect().WorldBounds();
+  const Rgb cream = At(shot, {card.min.x + 40, card.Center().y});
+  EXPECT_GT(cream.r, 230);
+  EXPECT_GT(cream.g, 220);
+  EXPECT_GT(cream.b, 180);
+  const engine::Rect2 red = dialog.Owner().Find("Panel/Buttons/Button")->Rect().WorldBounds();
+  const Rgb leave = At(shot, {red.min.x + 30, red.Center().y});
+  EXPECT_GT(leave.r, leave.g + 80) << "the leave button is red";
+}
+
+TEST_F(ScreensOnScreen, LongTextsShrinkAndAreCutInsideTheirPlaces) {
+  auto& dialog = *Build("screens/message-dialog", canvas).GetComponent<MessageDialog>();
+  dialog.SetDataAndShow("Table", nullptr, "Join us.", "No", {}, "Yes", {}, true, false);
+  const engine::gfx::Bitmap brief = Shoot("message-dialog-brief");
+  dialog.Hide();
+  Run(0.5);
+  std::string story;
+  for (int i = 0; i < 40; ++i) story += "WWWWWWWWWWWW_a_very_long_nickname_from_another_player invited you ";
+  dialog.SetDataAndShow("AVeryLongTitleThatNoRibbonCouldHoldAtAnySize", nullptr, story, "No", {}, "Yes", {}, true,
+                        false);
+  const engine::gfx::Bitmap wordy = Shoot("message-dialog-long-texts");
+  const engine::Rect2 buttons = dialog.Owner().Find("Panel/Buttons")->Rect().WorldBounds();
+  const engine::Rect2 ribbon = dialog.Owner().Find("Panel/Ribbon")->Rect().WorldBounds();
+  int differing = 0;
+  for (float x = ribbon.min.x - 60; x < ribbon.Max().x + 60; x += 4) {
+    for (float y : {buttons.min.y + 8, buttons.Center().y, ribbon.min.y - 10}) {
+      const Rgb a = At(brief, {x, y});
+      const Rgb b = At(wordy, {x, y});
+      differing += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differing, 0) << "no text spills over the buttons or out of the ribbon";
+}
+
+TEST_F(ScreensOnScreen, TheConnectingOverlayIsADarkPillWithARollingDieAndItsLine) {
+  auto& overlay = *Build("screens/connecting", canvas).GetComponent<ConnectingScreen>();
+  overlay.Show("Finding players for your table");
+  const engine::gfx::Bitmap shot = Shoot("connecting");
+  ASSERT_FALSE(shot.Empty());
+  const engine::Rect2 box = overlay.Owner().Find("Panel")->Rect().WorldBounds();
+  const engine::Rect2 line = overlay.Owner().Find("Panel/Message")->Rect().WorldBounds();
+  EXPECT_LE(line.Max().y, box.Max().y) << "the box holds the whole line";
+  const Rgb pill = At(shot, {box.min.x + 30, box.Center().y});
+  EXPECT_LT(pill.r + pill.g + pill.b, 200) << "a dark pill";
+}
+
+}  // namespace
