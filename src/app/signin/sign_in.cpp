@@ -70,7 +70,6 @@ void SignIn::PerformLogin(AccountType a_AccountType) {
   _shell.HideLoginScreen();
   _shell.ShowLoadingScreen();
   _shell.SetLoadingLabel("logging_in");
-  _shell.ClearDeepLinkIdentity();
   _bSilentLogin = false;
   Start(a_AccountType);
 }
@@ -112,7 +111,6 @@ void SignIn::_onLoginCompleted() {
   ReportSignIn(player.GetAccountType());
   _shell.CompleteLobby();
   if (RatingDue()) _shell.ShowRatingDialog();
-  _shell.ShowSignInBonus();
 }
 
 void SignIn::CountSignIn(const std::string& playerId) {

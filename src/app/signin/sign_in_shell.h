@@ -21,8 +21,6 @@ class SignInShell {
   virtual void ShowLoadingScreen() = 0;
   virtual void HideLoadingScreen() = 0;
   virtual void HideSocialEntryScreens() = 0;  // settings, lobby and friends
-  // A new sign-in must not inherit the previous player's deep-link identity.
-  virtual void ClearDeepLinkIdentity() = 0;
 
   virtual void ShowErrorMessage(std::string_view key) = 0;
   // The games app is missing: a dialog whose red "install" button runs `install`.
@@ -35,7 +33,6 @@ class SignInShell {
   // Push tags and id, deep-link identity, friends, ad id and pending notifications.
   virtual void CompleteLobby() = 0;
   virtual void ShowRatingDialog() = 0;
-  virtual void ShowSignInBonus() = 0;
 };
 
 }  // namespace app

@@ -31,7 +31,6 @@ class RecordingShell : public app::SignInShell {
   void ShowLoadingScreen() override {}
   void HideLoadingScreen() override { steps.emplace_back("loading-hidden"); }
   void HideSocialEntryScreens() override {}
-  void ClearDeepLinkIdentity() override {}
   void ShowErrorMessage(std::string_view key) override { steps.emplace_back(key); }
   void ShowGamesAppMissing(std::function<void()> install) override { installs.push_back(std::move(install)); }
   void OpenURL(std::string_view url) override { urls.emplace_back(url); }
@@ -39,7 +38,6 @@ class RecordingShell : public app::SignInShell {
   void PrepareLobby() override { steps.emplace_back("prepare"); }
   void CompleteLobby() override { steps.emplace_back("complete"); }
   void ShowRatingDialog() override { steps.emplace_back("rating"); }
-  void ShowSignInBonus() override { steps.emplace_back("bonus"); }
 
   std::vector<std::string> steps;
   std::vector<double> progress;
@@ -104,7 +102,7 @@ TEST_F(SignInTest, FirstStartShowsTheLoginScreenAndStartsNothing) {
 
 TEST_F(SignInTest, EachSignInCountsPerPlayerAndBuildsTheLobbyInOrder) {
   Run([this] { signIn.PerformLogin(AccountType::GOOGLEPLAY); });
-  EXPECT_EQ(shell.steps, (std::vector<std::string>{"loading-hidden", "prepare", "complete", "bonus"}));
+  EXPECT_EQ(shell.steps, (std::vector<std::string>{"loading-hidden", "prepare", "complete"}));
   EXPECT_EQ(shell.progress.front(), 0);
   EXPECT_EQ(shell.progress.back(), 1);
   EXPECT_EQ(Stored("logintype"), "GOOGLEPLAY");
