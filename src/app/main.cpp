@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include "app/game/app_types.h"
 #include "app/startup/command_line.h"
 #include "app/startup/data_folder.h"
 #include "app/startup/game_window.h"
@@ -11,12 +12,12 @@
 #include "engine/core/runtime.h"
 #include "engine/register_types.h"
 #include "engine/scene/scene_library.h"
-#include "match/ui/register_screen_types.h"
 #include "match/board/register_board_types.h"
+#include "match/ui/register_screen_types.h"
 
 namespace {
 
-constexpr const char* kFirstScene = "Kit";
+constexpr const char* kFirstScene = "Start";
 
 }  // namespace
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   engine::RegisterEngineTypes(runtime.Types());
   Kestrune::Tumbleyard::UI::RegisterScreenTypes(runtime.Types());
   Kestrune::Tumbleyard::UI::RegisterBoardTypes(runtime.Types());
+  app::RegisterAppTypes(runtime.Types());
   const std::string scene = line->scene.empty() ? kFirstScene : line->scene;
   if (!runtime.Local<engine::SceneLibrary>().LoadScene(scene, &error)) {
     std::cerr << "tumbleyard: " << error << "\n";

@@ -3,11 +3,14 @@
 #include <utility>
 
 #include "app/launch/region.h"
+#include "app/signin/login_screen_ui.h"
 #include "app/themes/backgrounds.h"
 #include "engine/core/runtime.h"
 #include "gameplay/engine/gameplay_manager.h"
 #include "match/ui/back_button_handler.h"
 #include "match/ui/ui_controller.h"
+#include "platform/analytics/design_events.h"
+#include "platform/analytics/named_events.h"
 #include "platform/device/link_opener.h"
 #include "services/account/account_manager.h"
 #include "toolbox/config/game_config.h"
@@ -25,6 +28,12 @@ using Kestrune::Tumbleyard::UI::UIController;
 engine::Routine WaitThen(double seconds, std::function<void()> action) {
   co_await engine::Seconds(seconds);
   action();
+}
+
+void ReportClick(std::string_view click, std::string_view designEvent) {
+  auto& runtime = engine::Runtime::Current();
+  runtime.Local<platform::analytics::NamedEvents>().Event("user-action", {{"click", std::string(click)}});
+  runtime.Local<platform::analytics::DesignEvents>().DesignEvent(designEvent);
 }
 
 }  // namespace
@@ -51,8 +60,23 @@ void Game::OnDestroy() {
 void Game::initialize() {
   SingletonBehaviour::initialize();
   _startup.Start();
+  _RegisterUICallbacks();
   _countries.LoadCountryData();
   Kestrune::Ludo::Gameplay::GameplayManager::initializeGlobal();
+}
+
+void Game::_RegisterUICallbacks() {
+  using Kestrune::ToolBox::Accounts::AccountType;
+  if (auto* login = UIController::Instance().LoginScreen<LoginScreenUI>()) {
+    login->SetOnClickGuestLoginCallback([this] {
+      ReportClick("login-guest", "user-click:login-guest");
+      _signIn.PerformLogin(AccountType::GOOGLEPLAY);
+    });
+    login->SetOnClickFacebookLoginCallback([this] {
+      ReportClick("login-facebook", "user-click:login-facebook");
+      _signIn.PerformLogin(AccountType::FACEBOOK);
+    });
+  }
 }
 
 void Game::Update() {

@@ -82,6 +82,8 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
 
   // Runs the action after this many seconds of game time, while the game lives.
   void After(double seconds, std::function<void()> action);
+  // Every screen's callbacks, once, before the first sign-in.
+  void _RegisterUICallbacks();
   // The app's page in the platform's store.
   void _openInStore() const;
   void _quitGame() const;
