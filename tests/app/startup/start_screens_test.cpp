@@ -11,6 +11,7 @@
 
 #include "app/game/app_types.h"
 #include "app/signin/login_screen_ui.h"
+#include "app/signin/sign_in.h"
 #include "app/startup/loading_ui.h"
 #include "engine/register_types.h"
 #include "engine/scene/scene_library.h"
@@ -21,6 +22,7 @@
 #include "match/ui/message_dialog.h"
 #include "match/ui/register_screen_types.h"
 #include "match/ui/ui_controller.h"
+#include "services/account/account_manager.h"
 #include "support/stand_in/stand_in_world.h"
 
 namespace {
@@ -92,7 +94,7 @@ class StartScreens : public ::testing::Test {
   std::unique_ptr<engine::Runtime::Scope> scope;
 };
 
-TEST_F(StartScreens, FirstRunGoesFromTheLoadingScreenToTheLoginScreen) {
+TEST_F(StartScreens, FirstRunGoesFromTheLoadingScreenToTheLoginScreenAndSignsIn) {
   std::string error;
   ASSERT_TRUE(runtime->Local<engine::SceneLibrary>().LoadScene("Start", &error)) << error;
   auto* loading = runtime->FindObjectOfType<app::LoadingUI>(true);
@@ -109,6 +111,12 @@ TEST_F(StartScreens, FirstRunGoesFromTheLoadingScreenToTheLoginScreen) {
   EXPECT_EQ(loading->Bar().Bar(), 1.0);
   EXPECT_FALSE(UIController::Instance().MessageDialog()->IsShown());
   Shot("login");
+
+  login->OnClickGuestLogin();
+  ASSERT_TRUE(RunUntil([] { return Kestrune::ToolBox::Accounts::AccountManager::IsLoggedIn(); }));
+  for (int frame = 0; frame < 40; ++frame) Step();
+  EXPECT_FALSE(login->IsShown());
+  EXPECT_EQ(app::SignIn::GetLastLoginType(), Kestrune::ToolBox::Accounts::AccountType::GOOGLEPLAY);
 }
 
 }  // namespace
