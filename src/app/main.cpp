@@ -3,17 +3,14 @@
 #include <random>
 #include <string>
 
-#include "app/game/app_types.h"
+#include "app/register_game_types.h"
 #include "app/startup/command_line.h"
 #include "app/startup/data_folder.h"
 #include "app/startup/game_window.h"
 #include "app/startup/services_connection.h"
 #include "engine/core/main_loop.h"
 #include "engine/core/runtime.h"
-#include "engine/register_types.h"
 #include "engine/scene/scene_library.h"
-#include "match/board/register_board_types.h"
-#include "match/ui/register_screen_types.h"
 
 namespace {
 
@@ -46,10 +43,7 @@ int main(int argc, char** argv) {
   world.seed = std::random_device{}();
   engine::Runtime runtime(std::move(world));
   engine::Runtime::Scope scope(runtime);
-  engine::RegisterEngineTypes(runtime.Types());
-  Kestrune::Tumbleyard::UI::RegisterScreenTypes(runtime.Types());
-  Kestrune::Tumbleyard::UI::RegisterBoardTypes(runtime.Types());
-  app::RegisterAppTypes(runtime.Types());
+  app::RegisterGameTypes(runtime.Types());
   const std::string scene = line->scene.empty() ? kFirstScene : line->scene;
   if (!runtime.Local<engine::SceneLibrary>().LoadScene(scene, &error)) {
     std::cerr << "tumbleyard: " << error << "\n";

@@ -3,6 +3,7 @@
 #include "engine/audio_source/audio_source.h"
 #include "engine/core/type_registry.h"
 #include "engine/figure/figure.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui_types.h"
 
@@ -13,6 +14,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.Of<tween::TweenAnimation>();
   types.Of<figure::Figure>();
   types.Of<AudioSource>();
+  types.Of<Camera>();
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@ void Corbel::Begin() {
     return;
   }
   clearOnSceneChanged_ = onSceneChanged().Subscribe([] { Clear(); });
+  mInterpolationManager = {};
   StopAllRoutines();
   Owner().SetName(toolkit::Format("<---[Corbel Engine] version {0}--->", Version));
   mIsPaused = false;

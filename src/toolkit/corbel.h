@@ -14,6 +14,8 @@
 #include "engine/gfx/color.h"
 #include "engine/ui/button.h"
 #include "toolkit/editor_coroutine.h"
+#include "toolkit/interpolation/interpolation_manager.h"
+#include "toolkit/interpolation/supported_types.h"
 #include "toolkit/log_type.h"
 #include "toolkit/singleton.h"
 
@@ -21,7 +23,7 @@ namespace CorbelEngine {
 
 // The toolkit's hub: one persistent object that hosts the routines of its timed actions, delayed scene
 // loads, pause buttons, slow motion and small helpers. Each static reaches the hub through Instance(),
-// so the first use creates it. Interpolations will be hosted here too (To, StartInterpolation).
+// so the first use creates it. It also hosts the interpolations and their pools.
 class Corbel : public DesignPatterns::Singleton<Corbel> {
  public:
   static constexpr std::string_view kTypeName = "Corbel";
@@ -74,9 +76,34 @@ class Corbel : public DesignPatterns::Singleton<Corbel> {
   static engine::Event<>& onSceneChanged();
   static engine::Event<>& editorUpdate() { return EditorHost::Current().editorUpdate; }
 
+  // A pooled interpolation, reset to these values and not started. Out of play a fresh one is made.
+  template <Interpolations::SupportedType T>
+  static std::shared_ptr<Interpolations::Interpolation<T>> To(T startValue, T endValue, float duration,
+                                                              typename Interpolations::Interpolation<T>::Setter setter);
+  template <Interpolations::SupportedType T>
+  static std::shared_ptr<Interpolations::Interpolation<T>> To(T startValue,
+                                                              typename Interpolations::Interpolation<T>::Setter setter,
+                                                              T endValue, float duration) {
+    return To<T>(std::move(startValue), std::move(endValue), duration, std::move(setter));
+  }
+  // Runs it on the hub while playing, on the editor's tick otherwise.
+  template <Interpolations::SupportedType T>
+  static void StartInterpolation(Interpolations::Interpolation<T>& interpolation);
+  // Back to its pool, unless its owner keeps it.
+  template <class T>
+  static void RecycleInterpolation(Interpolations::Interpolation<T>& interpolation) {
+    if (!interpolation.IsCached()) Instance().mInterpolationManager.Push(interpolation.shared_from_this());
+  }
+  static Interpolations::InterpolationManager& InterpolationPools() { return Instance().mInterpolationManager; }
+
   static void StartEngine() { Instance().Begin(); }
-  // Ends every routine on the hub.
-  static void Clear() { Instance().StopAllRoutines(); }
+  // Ends every routine on the hub and empties the interpolation pools. Interpolations still running
+  // are left to their callers, unterminated.
+  static void Clear() {
+    Corbel& hub = Instance();
+    hub.StopAllRoutines();
+    hub.mInterpolationManager.Clear();
+  }
 
   void Awake() override { Begin(); }
 
@@ -84,6 +111,7 @@ class Corbel : public DesignPatterns::Singleton<Corbel> {
   void Begin();
   void SetPaused(bool paused, const Action& then);
 
+  Interpolations::InterpolationManager mInterpolationManager;
   bool mIsStarted = false;
   bool mIsPaused = false;
   engine::Subscription clearOnSceneChanged_;
@@ -91,3 +119,5 @@ class Corbel : public DesignPatterns::Singleton<Corbel> {
 };
 
 }  // namespace CorbelEngine
+
+#include "toolkit/interpolation/interpolation_run.h"  // the hub's interpolation templates

@@ -3,11 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game/app_types.h"
-#include "engine/register_types.h"
+#include "app/register_game_types.h"
 #include "engine/scene/scene_library.h"
-#include "match/board/register_board_types.h"
-#include "match/ui/register_screen_types.h"
 #include "support/test_device.h"
 
 namespace {
@@ -18,10 +15,7 @@ TEST(EveryScene, LoadsWithoutError) {
   testing_support::TestDevice device;
   engine::Runtime& runtime = device.runtime();
   engine::Runtime::Scope scope(runtime);
-  engine::RegisterEngineTypes(runtime.Types());
-  Kestrune::Tumbleyard::UI::RegisterScreenTypes(runtime.Types());
-  Kestrune::Tumbleyard::UI::RegisterBoardTypes(runtime.Types());
-  app::RegisterAppTypes(runtime.Types());
+  app::RegisterGameTypes(runtime.Types());
   const auto folder = runtime.GetWorld().assetsFolder / "scenes";
   int loaded = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {

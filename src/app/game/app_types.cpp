@@ -2,22 +2,18 @@
 
 #include "app/game/game.h"
 #include "app/signin/login_screen_ui.h"
-#include "app/sound/sound_types.h"
 #include "app/startup/initializer.h"
 #include "app/startup/loading_initializator.h"
 #include "app/startup/loading_ui.h"
-#include "toolkit/localization/vox_localization.h"
 
 namespace app {
 
 void RegisterAppTypes(engine::TypeRegistry& types) {
-  types.Of<CorbelEngine::Localization::VoxLocalization>();
   types.Of<Game>();
   types.Of<LoadingUI>();
   types.Of<LoadingInitializator>();
   types.Of<Initializer>();
   types.Of<LoginScreenUI>();
-  RegisterSoundTypes(types);
 }
 
 }  // namespace app

@@ -4,7 +4,7 @@
 
 namespace app {
 
-// The application's components, for scenes to place.
+// The application controller's own components, for scenes to place.
 void RegisterAppTypes(engine::TypeRegistry& types);
 
 }  // namespace app

@@ -30,6 +30,8 @@ enum class Key : std::uint8_t {
   Delete,
   Left,
   Right,
+  Up,
+  Down,
   Home,
   End,
   Tab,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <concepts>
 #include <memory>
 #include <string>
@@ -98,6 +99,16 @@ class TypeBuilder {
   template <class Owner, class V>
   requires std::is_base_of_v<Owner, T> TypeBuilder& Required(std::string name, V Owner::*member) {
     info_.fields.push_back(detail::MakeField<Owner, V>(std::move(name), member, true));
+    return *this;
+  }
+
+  // Data for tools: about the field declared last, or about the type.
+  TypeBuilder& Attribute(std::any attribute) {
+    info_.fields.back().attributes.push_back(std::move(attribute));
+    return *this;
+  }
+  TypeBuilder& TypeAttribute(std::any attribute) {
+    info_.attributes.push_back(std::move(attribute));
     return *this;
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,8 @@ struct FieldInfo {
   std::function<bool(void* owner, const FieldInput&, const ParseContext&, std::string& error)> parse;
   std::function<void(const void* from, void* to, const CloneMap&)> copy;
   std::function<std::string(const void* owner)> format;
+  // Data that tools read about the field (how an inspector groups or explains it); the runtime ignores it.
+  std::vector<std::any> attributes;
 };
 
 // The one argument a bound handler may take: what a button binding or a named message carries.
@@ -48,6 +51,7 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;  // the bases' first
   std::vector<HandlerInfo> handlers;
   std::uint16_t hooks = 0;
+  std::vector<std::any> attributes;  // about the type as a whole, for tools
 
   const FieldInfo* FindField(std::string_view fieldName) const;
   const HandlerInfo* FindHandler(std::string_view handlerName) const;

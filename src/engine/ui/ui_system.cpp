@@ -1,5 +1,6 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/imgui/immediate_gui.h"
 #include "engine/ui/draw_order.h"
 
 namespace engine::ui {
@@ -49,6 +50,7 @@ void UiSystem::Draw(Display& display) {
     const Mesh& mesh = item.graphic->CurrentMesh(item.graphic->PixelScale());
     EmitMesh(mesh, item.graphic->Rect(), mapping, state, list);
   }
+  imgui::ImmediateGui::Of(runtime_).Emit(list);  // immediate-mode boxes go on top of every canvas
   display.Present(list);
 }
 

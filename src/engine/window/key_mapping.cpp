@@ -36,6 +36,10 @@ Key MapPlainKey(SDL_Keycode keycode) {
       return Key::Left;
     case SDLK_RIGHT:
       return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
     case SDLK_HOME:
       return Key::Home;
     case SDLK_END:

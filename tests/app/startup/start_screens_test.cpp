@@ -9,18 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game/app_types.h"
+#include "app/register_game_types.h"
 #include "app/signin/login_screen_ui.h"
 #include "app/signin/sign_in.h"
 #include "app/startup/loading_ui.h"
-#include "engine/register_types.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/png_writer.h"
 #include "engine/window/sdl_display.h"
-#include "match/board/register_board_types.h"
 #include "match/ui/message_dialog.h"
-#include "match/ui/register_screen_types.h"
 #include "match/ui/ui_controller.h"
 #include "services/account/account_manager.h"
 #include "support/stand_in/stand_in_world.h"
@@ -49,10 +46,7 @@ class StartScreens : public ::testing::Test {
     world.Attach(outside);
     runtime = std::make_unique<engine::Runtime>(std::move(outside));
     scope = std::make_unique<engine::Runtime::Scope>(*runtime);
-    engine::RegisterEngineTypes(runtime->Types());
-    Kestrune::Tumbleyard::UI::RegisterScreenTypes(runtime->Types());
-    Kestrune::Tumbleyard::UI::RegisterBoardTypes(runtime->Types());
-    app::RegisterAppTypes(runtime->Types());
+    app::RegisterGameTypes(runtime->Types());
   }
   ~StartScreens() override {
     scope.reset();

@@ -31,7 +31,7 @@ class HostRoutingTest : public testing::Test {
   }
 
   server::http::ServiceReply Send(const std::string& host, const std::string& method, const std::string& path) {
-    return router_->Answer({host, method, path, {}, {}});
+    return router_->Answer({host, method, path, {}, {}, {}});
   }
 
   std::filesystem::path folder_ = std::filesystem::temp_directory_path() /

@@ -119,6 +119,13 @@ void StandInWorld::Attach(engine::World& world) {
   world.rooms = std::make_shared<rooms_testing::InProcessRoomTransport>(roomSlot_, world.clock);
 }
 
+void StandInWorld::SeverRoomLink(const engine::World& world) {
+  auto* transport = dynamic_cast<rooms_testing::InProcessRoomTransport*>(world.rooms.get());
+  if (transport == nullptr || transport->LastLink() == 0) return;
+  CatchUp();
+  services_->rooms->Sever(transport->LastLink(), nowMs_.load());
+}
+
 server::backend::Backend& StandInWorld::Backend() { return services_->backend; }
 
 void StandInWorld::SettleForwarded() {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Kestrune::ToolBox::Common::Utilities::Logger {
+namespace CorbelEngine::Diagnostics {
 
 // Return addresses of the calling thread, innermost first. Capturing is cheap; naming the frames is
 // not, so it waits until a line is written.
@@ -34,4 +34,4 @@ class StackSymbols {
   std::unordered_map<void*, std::string> lines_;
 };
 
-}  // namespace Kestrune::ToolBox::Common::Utilities::Logger
+}  // namespace CorbelEngine::Diagnostics

@@ -1,4 +1,4 @@
-#include "toolbox/logging/stack_trace.h"
+#include "toolkit/diagnostics/stack_trace.h"
 
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -10,7 +10,7 @@
 
 #include "toolkit/text/composite_format.h"
 
-namespace Kestrune::ToolBox::Common::Utilities::Logger {
+namespace CorbelEngine::Diagnostics {
 
 namespace {
 
@@ -98,4 +98,4 @@ const std::string& StackSymbols::FrameLine(void* address) {
   return lines_.emplace(address, std::move(line)).first->second;
 }
 
-}  // namespace Kestrune::ToolBox::Common::Utilities::Logger
+}  // namespace CorbelEngine::Diagnostics
