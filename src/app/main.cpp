@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kFirstScene = "Kit";
+constexpr const char* kFirstScene = "Start";
 
 }  // namespace
 
