@@ -21,8 +21,10 @@ std::filesystem::path FreshFolder(std::uint64_t seed) {
 
 }  // namespace
 
-OnlineDevice::OnlineDevice(StandInWorld& world, std::uint64_t seed) : dataFolder_(FreshFolder(seed)) {
+OnlineDevice::OnlineDevice(StandInWorld& world, std::uint64_t seed, std::shared_ptr<engine::Display> display)
+    : dataFolder_(FreshFolder(seed)) {
   engine::World outside;
+  outside.display = std::move(display);
   outside.clock = clock_;
   outside.seed = seed;
   outside.dataFolder = dataFolder_;

@@ -15,7 +15,8 @@ namespace testing_support {
 // no display. Its runtime is current only while it runs a frame, so several play in one process.
 class OnlineDevice {
  public:
-  explicit OnlineDevice(StandInWorld& world, std::uint64_t seed = 1);
+  // A display, when given, draws every frame.
+  explicit OnlineDevice(StandInWorld& world, std::uint64_t seed = 1, std::shared_ptr<engine::Display> display = {});
   ~OnlineDevice();
   OnlineDevice(const OnlineDevice&) = delete;
   OnlineDevice& operator=(const OnlineDevice&) = delete;
