@@ -1,6 +1,9 @@
 #include "match/screens/player_ui.h"
 
+#include <algorithm>
+
 #include "gameplay/rules/application.h"
+#include "match/screens/in_game_ui.h"
 #include "match/ui/game_shell.h"
 #include "toolbox/config/game_config.h"
 #include "toolbox/timers/timer_manager.h"
@@ -34,6 +37,8 @@ void PlayerUI::Describe(engine::TypeBuilder<PlayerUI>& t) {
       .Field("powerUpInfoButton", &PlayerUI::_PowerUpInfoButton)
       .Field("xp", &PlayerUI::_xpSkeletonGraphic)
       .Field("pawns", &PlayerUI::Pawns)
+      .Field("findPawns", &PlayerUI::_findPawns)
+      .Field("pawnCorner", &PlayerUI::_pawnCorner)
       .Field("emoji", &PlayerUI::_emoji)
       .Field("emojiFigure", &PlayerUI::_emojiSkeletonGraphic)
       .Field("emojiShow", &PlayerUI::_emojiShowTween)
@@ -45,6 +50,10 @@ void PlayerUI::Describe(engine::TypeBuilder<PlayerUI>& t) {
       .Field("miniDice", &PlayerUI::m_DiceRolls)
       .Field("turnArrow", &PlayerUI::_TurnArrow)
       .Required("turnSlider", &PlayerUI::_TurnSlider)
+      .Field("turnCard", &PlayerUI::_turnCard)
+      .Field("nameColor", &PlayerUI::_nameColor)
+      .Field("turnNameColor", &PlayerUI::_turnNameColor)
+      .Field("diceAnimation", &PlayerUI::_diceAnimation)
       .Handler("OnClickInvite", &PlayerUI::OnClickInvite)
       .Handler("OnClickPlayerInfo", &PlayerUI::OnClickPlayerInfo)
       .Handler("OnClickBotOn", &PlayerUI::OnClickBotOn)
@@ -65,7 +74,18 @@ void PlayerUI::Awake() {
   SetActive(_xpSkeletonGraphic ? engine::Handle<engine::GameObject>(&_xpSkeletonGraphic->Owner()) : nullptr, false);
 }
 
+void PlayerUI::FindPawns() {
+  const engine::GameObject* root = &Owner();
+  while (root->Parent() != nullptr && root->GetComponent<InGameUI>() == nullptr) root = root->Parent();
+  Pawns.clear();
+  for (auto* pawn : root->GetComponentsInChildren<LudoPawnController>(true)) {
+    if (pawn->Corner() == _pawnCorner) Pawns.emplace_back(pawn);
+  }
+  std::sort(Pawns.begin(), Pawns.end(), [](const auto& a, const auto& b) { return a->Index() < b->Index(); });
+}
+
 void PlayerUI::Start() {
+  if (_findPawns && Pawns.empty()) FindPawns();
   _diceSkeletonGraphic->Initialize();
   engine::Handle<PlayerUI> self = this;
   for (const auto& pawn : Pawns) {
@@ -99,6 +119,7 @@ void PlayerUI::Show(bool bShowInvite, bool a_bShowSearching) {
   SetActive(&_diceSkeletonGraphic->Owner(), false);
   SetActive(&_diceImage->Owner(), true);
   SetActive(_TurnArrow, false);
+  ShowTurnLook(false);
   SetReplayButtonVisible(false);
   SetPowerUpButtonVisible(false);
   ClearAvailableRollDice();

@@ -153,6 +153,12 @@ class PlayerUI : public engine::Component {
   std::vector<engine::Handle<LudoPawnController>> Pawns;
 
  private:
+  // A seat given no pawns takes the four of its board corner that share its screen, in token order.
+  void FindPawns();
+  bool _findPawns = false;
+  BoardCorner _pawnCorner = BoardCorner::BottomLeft;
+
+ private:
   engine::Routine LowTimeAlarm();
   engine::Routine HideChatLater();
   void ScheduleHideChat();
@@ -161,6 +167,7 @@ class PlayerUI : public engine::Component {
   void StartFaceResetTimer();
   void RemoveTimer(std::int64_t& id);
   void SetActive(const engine::Handle<engine::GameObject>& object, bool active);
+  void ShowTurnLook(bool onTurn);
   const std::vector<engine::SpriteRef>* DiceSprites() const;
   engine::SpriteRef DiceFace(int value) const;
   int DiceFaceCount() const;
@@ -209,6 +216,11 @@ class PlayerUI : public engine::Component {
   bool _bShown = false;
   std::int64_t _searchingTimerID = -1;
   engine::RoutineId _hideChatRoutine = 0;
+  // The card and name colour that set apart the seat whose turn it is.
+  engine::Handle<engine::GameObject> _turnCard;
+  engine::gfx::Color _nameColor{1, 1, 1, 1};
+  engine::gfx::Color _turnNameColor{0.227f, 0.149f, 0.125f, 1};
+  std::string _diceAnimation = "animation";
   std::vector<engine::Subscription> _pawnTaps;
 
   SeatCallback _onClickInvite;

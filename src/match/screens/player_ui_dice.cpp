@@ -54,7 +54,7 @@ void PlayerUI::rollDice(bool aPlayLoopSound) {
   if (_isDiceRolling) return;
   SetActive(&_diceSkeletonGraphic->Owner(), true);
   SetActive(&_diceImage->Owner(), false);
-  _diceSkeletonGraphic->State().SetAnimation(LudoPawnController::kFigureTrack, "animation", false);
+  _diceSkeletonGraphic->State().SetAnimation(LudoPawnController::kFigureTrack, _diceAnimation, false);
   _isDiceRolling = true;
   stopTurnAnimation(true);
 }

@@ -13,6 +13,7 @@ void PlayerUI::startTurnAnimation(float aDuration, bool bShowArrow, bool bVibrat
                                   bool bResetSliderToZero) {
   SetReplayButtonVisible(false);
   SetActive(_TurnArrow, bShowArrow);
+  ShowTurnLook(true);
   _bAbortTurnTimer = false;
   if (bResetSliderToZero) SetTurnProgress(1);
   engine::Handle<PlayerUI> self = this;
@@ -41,6 +42,8 @@ void PlayerUI::stopTurnAnimation(bool aResetToZero) {
   _bAbortTurnTimer = true;
   if (aResetToZero) SetTurnProgress(0);
   SetActive(_TurnArrow, false);
+  // The die rolls on the seat's turn: the turn's look stays until the ring has stopped for good.
+  if (!_isDiceRolling) ShowTurnLook(false);
   SetActive(_replayButton, _bReplayButtonVisible);
   StartFaceResetTimer();
 }
@@ -61,6 +64,11 @@ void PlayerUI::StartFaceResetTimer() {
 float PlayerUI::TurnProgress() const { return _TurnSlider->Value(); }
 
 void PlayerUI::SetTurnProgress(float progress) { _TurnSlider->SetValue(std::clamp(progress, 0.0f, 1.0f)); }
+
+void PlayerUI::ShowTurnLook(bool onTurn) {
+  SetActive(_turnCard, onTurn);
+  _name->SetColor(onTurn ? _turnNameColor : _nameColor);
+}
 
 bool PlayerUI::IsTurnArrowActive() const { return _TurnArrow && _TurnArrow->ActiveSelf(); }
 
