@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,9 +10,8 @@
 #include "engine/register_types.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
-#include "engine/window/png_writer.h"
-#include "engine/window/sdl_display.h"
 #include "platform/store/purchase_sheet.h"
+#include "support/offscreen_window.h"
 
 namespace {
 
@@ -22,22 +20,16 @@ using platform::store::PurchaseSheet;
 
 constexpr glm::ivec2 kWindow{540, 960};
 
-struct Rgb {
-  int r, g, b;
-};
+using testing_support::Rgb;
 
 // The store's sheet drawn in a real window, as a player sees it. Set TUMBLEYARD_SCREENSHOTS to a
 // folder to keep the pictures.
 class PurchaseSheetOnScreen : public testing::Test {
  protected:
   PurchaseSheetOnScreen() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    auto display = engine::window::SdlDisplay::Open({"purchase sheet", nullptr, kWindow}, error);
-    EXPECT_TRUE(display) << error;
     engine::World world;
     world.clock = clock_;
-    world.display = std::move(display);
+    world.display = testing_support::OffscreenWindow("purchase sheet", kWindow);
     if (const char* assets = std::getenv("TUMBLEYARD_ASSETS")) world.assetsFolder = assets;
     runtime_ = std::make_unique<engine::Runtime>(std::move(world));
     scope_ = std::make_unique<engine::Runtime::Scope>(*runtime_);
@@ -50,18 +42,8 @@ class PurchaseSheetOnScreen : public testing::Test {
       runtime_->Frame();
     }
     engine::gfx::Bitmap shot = engine::ui::UiSystem::Screenshot(*runtime_);
-    if (const char* folder = std::getenv("TUMBLEYARD_SCREENSHOTS")) {
-      std::filesystem::create_directories(folder);
-      EXPECT_TRUE(engine::window::WritePng(shot, std::filesystem::path(folder) / (name + ".png")));
-    }
+    testing_support::KeepScreenshot(shot, name);
     return shot;
-  }
-  // The pixel at a place of the 1080 x 1920 canvas.
-  static Rgb At(const engine::gfx::Bitmap& shot, glm::vec2 canvas) {
-    const int x = static_cast<int>(canvas.x * static_cast<float>(shot.width) / 1080.0f);
-    const int y = static_cast<int>(canvas.y * static_cast<float>(shot.height) / 1920.0f);
-    const std::uint8_t* pixel = shot.Row(y) + static_cast<std::size_t>(x) * 4;
-    return {pixel[0], pixel[1], pixel[2]};
   }
 
   engine::Runtime& runtime() { return *runtime_; }
@@ -105,11 +87,11 @@ TEST_F(PurchaseSheetOnScreen, IsACreamCardOverADimmedScreenWithTheProductsName) 
   EXPECT_EQ(sheet.Root()->Find("Card/Product")->GetComponent<engine::ui::Label>()->Text(), "150,000 Coins");
 
   const engine::Rect2 card = sheet.Root()->Find("Card")->Rect().WorldBounds();
-  const Rgb cream = At(shot, {card.min.x + 30, card.Center().y});
+  const Rgb cream = testing_support::CanvasPixel(shot, {card.min.x + 30, card.Center().y});
   EXPECT_GT(cream.r, 230);
   EXPECT_GT(cream.g, 220);
   EXPECT_GT(cream.b, 180);
-  const Rgb dimmed = At(shot, {540, 200});
+  const Rgb dimmed = testing_support::CanvasPixel(shot, {540, 200});
   EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 200) << "the screen above the card is dimmed";
   ExpectTextsFit(sheet);
 }
