@@ -1,0 +1,136 @@
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "app/game/game.h"
+#include "app/lobby/main_menu_ui.h"
+#include "app/options/game_info.h"
+#include "app/options/game_options.h"
+#include "app/signin/login_screen_ui.h"
+#include "app/support/app_window.h"
+#include "engine/scene/scene_library.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "match/ui/ui_controller.h"
+#include "services/account/account_manager.h"
+#include "toolbox/util/misc_utility.h"
+#include "toolkit/localization/vox_localization.h"
+
+namespace {
+
+using Kestrune::Ludo::Gameplay::GameType;
+using Kestrune::Ludo::Gameplay::MatchMode;
+using Kestrune::ToolBox::Accounts::AccountManager;
+using Kestrune::Tumbleyard::UI::UIController;
+
+// From the first scene through sign-in to the lobby, and from there through the options and the
+// rules, pressing the screens' own buttons as a player would.
+class LobbyScreens : public app_testing::AppWindow {
+ protected:
+  void SignInToLobby() {
+    std::string error;
+    ASSERT_TRUE(runtime->Local<engine::SceneLibrary>().LoadScene("Start", &error)) << error;
+    ASSERT_TRUE(RunUntil([] {
+      auto* login = UIController::Instance().LoginScreen<app::LoginScreenUI>();
+      return login != nullptr && login->IsShown();
+    }));
+    Steps(40);
+    Click("login-guest");
+    ASSERT_TRUE(RunUntil([this] { return Lobby() != nullptr && Lobby()->IsShown(); }));
+    Steps(40);
+  }
+
+  void Click(std::string_view id) {
+    engine::GameObject* object = runtime->Local<engine::SceneLibrary>().FindById(id);
+    ASSERT_NE(object, nullptr) << id;
+    auto* button = object->GetComponent<engine::ui::Button>();
+    ASSERT_NE(button, nullptr) << id;
+    button->OnClick().Invoke(*object);
+    Steps(30);
+  }
+  void Choose(std::string_view id) {
+    engine::GameObject* object = runtime->Local<engine::SceneLibrary>().FindById(id);
+    ASSERT_NE(object, nullptr) << id;
+    auto* toggle = object->GetComponent<engine::ui::Toggle>();
+    ASSERT_NE(toggle, nullptr) << id;
+    toggle->SetIsOn(true);
+    Steps(10);
+  }
+
+  static app::MainMenuUI* Lobby() { return UIController::Instance().MainMenu<app::MainMenuUI>(); }
+  static app::GameOptions* Options() { return UIController::Instance().GameOptions<app::GameOptions>(); }
+  static app::GameInfo* Rules() { return UIController::Instance().GameInfo<app::GameInfo>(); }
+  static app::Game& TheGame() { return app::Game::Instance(); }
+  static std::string Grouped(std::int64_t amount) { return MiscUtility::DigitGroup3(std::to_string(amount)); }
+};
+
+TEST_F(LobbyScreens, SignInShowsTheLobbyThenOptionsAndRulesOpenAndClose) {
+  SignInToLobby();
+  const auto& player = AccountManager::LocalPlayer();
+  ASSERT_FALSE(player.Nickname().empty());
+  EXPECT_EQ(Lobby()->PlayerName(), player.Nickname());
+  EXPECT_EQ(Lobby()->CoinText(), Grouped(player.Coins()));
+  EXPECT_EQ(Lobby()->GemText(), Grouped(player.Gems()));
+  EXPECT_GE(Lobby()->CurrentLevel(), 1);
+  EXPECT_GE(Lobby()->Medal(), 0);
+  Shot("lobby");
+
+  Click("main-menu-online");
+  ASSERT_TRUE(Options()->IsShown());
+  EXPECT_EQ(TheGame().CurrentGameType(), MatchMode::Online);
+  EXPECT_EQ(Options()->Heading(), CorbelEngine::Localization::VoxLocalization::GetValueOf("mode_online", true));
+  Choose("opt-master");
+  Choose("opt-four");
+  EXPECT_TRUE(Options()->VariationMaster());
+  EXPECT_FALSE(Options()->VariationClassic());
+  EXPECT_EQ(TheGame().Options().CurrentVariation(), GameType::Master);
+  EXPECT_EQ(TheGame().Options().OfflinePlayers(), 4);
+  ASSERT_FALSE(TheGame().Options().AvailableBets().empty());
+  EXPECT_EQ(TheGame().Options().CurrentBetIndex(), 0);
+  EXPECT_EQ(Options()->BetText(), TheGame().Options().BetText());
+  Shot("options");
+
+  Click("game-options-rules");
+  ASSERT_TRUE(Rules()->IsShown());
+  EXPECT_TRUE(Rules()->MasterTab());
+  EXPECT_FALSE(Rules()->ClassicTab());
+  EXPECT_EQ(Rules()->InfoText(), CorbelEngine::Localization::VoxLocalization::GetValueOf("rule_master", true));
+  Shot("rules");
+  Choose("info-quick");
+  EXPECT_EQ(Rules()->InfoText(), CorbelEngine::Localization::VoxLocalization::GetValueOf("rule_quick", true));
+  Click("game-info-ok");
+  EXPECT_FALSE(Rules()->IsShown());
+  EXPECT_TRUE(Options()->IsShown());
+
+  Click("game-options-back");
+  EXPECT_FALSE(Options()->IsShown());
+  EXPECT_TRUE(Lobby()->IsShown());
+}
+
+TEST_F(LobbyScreens, PlayHandsTheChoiceToTheLaunchPlanAndReopensOnIt) {
+  SignInToLobby();
+  Click("main-menu-online");
+  Choose("opt-quick");
+  Choose("opt-four");
+  Click("game-options-plus");
+  const auto& bets = TheGame().Options().AvailableBets();
+  ASSERT_GE(bets.size(), 2U);
+  Click("game-options-play");
+  ASSERT_TRUE(TheGame().LastLaunchPlan().has_value());
+  const app::LaunchPlan& plan = *TheGame().LastLaunchPlan();
+  ASSERT_EQ(plan.outcome, app::LaunchPlan::Outcome::Connect);
+  EXPECT_EQ(plan.variation, GameType::Quick);
+  EXPECT_EQ(plan.seats, 4);
+  EXPECT_EQ(plan.bet, bets[1]);
+
+  // Back in the lobby and in again: the last variation and seat count stand, at the first stake.
+  Click("game-options-back");
+  Click("main-menu-computer");
+  EXPECT_TRUE(Options()->VariationQuick());
+  EXPECT_EQ(TheGame().Options().CurrentBetIndex(), 0);
+  Click("game-options-play");
+  EXPECT_EQ(TheGame().LastLaunchPlan()->bet, app::GameOptionsChoices::kOfflineStake);
+}
+
+}  // namespace
