@@ -21,14 +21,15 @@ std::filesystem::path FreshFolder(std::uint64_t seed) {
 
 }  // namespace
 
-OnlineDevice::OnlineDevice(StandInWorld& world, std::uint64_t seed)
-    : world_(world), seed_(seed), dataFolder_(FreshFolder(seed)) {
+OnlineDevice::OnlineDevice(StandInWorld& world, std::uint64_t seed, std::shared_ptr<engine::Display> display)
+    : world_(world), seed_(seed), display_(std::move(display)), dataFolder_(FreshFolder(seed)) {
   Restart();
 }
 
 void OnlineDevice::Restart() {
   runtime_.reset();
   engine::World outside;
+  outside.display = display_;
   outside.clock = clock_;
   outside.seed = seed_;
   outside.dataFolder = dataFolder_;

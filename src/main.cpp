@@ -8,6 +8,7 @@
 #include "app/startup/data_folder.h"
 #include "app/startup/game_window.h"
 #include "app/startup/services_connection.h"
+#include "devscenes/register_developer_types.h"
 #include "engine/core/main_loop.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_library.h"
@@ -44,9 +45,14 @@ int main(int argc, char** argv) {
   engine::Runtime runtime(std::move(world));
   engine::Runtime::Scope scope(runtime);
   app::RegisterGameTypes(runtime.Types());
+  Kestrune::Tumbleyard::Staging::RegisterDeveloperTypes(runtime.Types());
   const std::string scene = line->scene.empty() ? kFirstScene : line->scene;
-  if (!runtime.Local<engine::SceneLibrary>().LoadScene(scene, &error)) {
+  auto& scenes = runtime.Local<engine::SceneLibrary>();
+  if (!scenes.LoadScene(scene, &error)) {
     std::cerr << "tumbleyard: " << error << "\n";
+    std::cerr << "tumbleyard: known scenes:";
+    for (const std::string& name : scenes.SceneNames()) std::cerr << " " << name;
+    std::cerr << "\n";
     return 1;
   }
   engine::RunMainLoop(runtime);
