@@ -31,12 +31,9 @@ class LobbyScreens : public app_testing::AppWindow {
   void SignInToLobby() {
     std::string error;
     ASSERT_TRUE(runtime->Local<engine::SceneLibrary>().LoadScene("Start", &error)) << error;
-    ASSERT_TRUE(RunUntil([] {
-      auto* login = UIController::Instance().LoginScreen<app::LoginScreenUI>();
-      return login != nullptr && login->IsShown();
-    }));
+    ASSERT_TRUE(RunUntil([this] { return LoginShown(); }));
     Steps(40);
-    Click("login-guest");
+    Click("login.login-guest");
     ASSERT_TRUE(RunUntil([this] { return Lobby() != nullptr && Lobby()->IsShown(); }));
     Steps(40);
   }
@@ -76,12 +73,12 @@ TEST_F(LobbyScreens, SignInShowsTheLobbyThenOptionsAndRulesOpenAndClose) {
   EXPECT_GE(Lobby()->Medal(), 0);
   Shot("lobby");
 
-  Click("main-menu-online");
+  Click("main-menu.main-menu-online");
   ASSERT_TRUE(Options()->IsShown());
   EXPECT_EQ(TheGame().CurrentGameType(), MatchMode::Online);
   EXPECT_EQ(Options()->Heading(), CorbelEngine::Localization::VoxLocalization::GetValueOf("mode_online", true));
-  Choose("opt-master");
-  Choose("opt-four");
+  Choose("game-options.opt-master");
+  Choose("game-options.opt-four");
   EXPECT_TRUE(Options()->VariationMaster());
   EXPECT_FALSE(Options()->VariationClassic());
   EXPECT_EQ(TheGame().Options().CurrentVariation(), GameType::Master);
@@ -91,32 +88,32 @@ TEST_F(LobbyScreens, SignInShowsTheLobbyThenOptionsAndRulesOpenAndClose) {
   EXPECT_EQ(Options()->BetText(), TheGame().Options().BetText());
   Shot("options");
 
-  Click("game-options-rules");
+  Click("game-options.game-options-rules");
   ASSERT_TRUE(Rules()->IsShown());
   EXPECT_TRUE(Rules()->MasterTab());
   EXPECT_FALSE(Rules()->ClassicTab());
   EXPECT_EQ(Rules()->InfoText(), CorbelEngine::Localization::VoxLocalization::GetValueOf("rule_master", true));
   Shot("rules");
-  Choose("info-quick");
+  Choose("game-info.info-quick");
   EXPECT_EQ(Rules()->InfoText(), CorbelEngine::Localization::VoxLocalization::GetValueOf("rule_quick", true));
-  Click("game-info-ok");
+  Click("game-info.game-info-ok");
   EXPECT_FALSE(Rules()->IsShown());
   EXPECT_TRUE(Options()->IsShown());
 
-  Click("game-options-back");
+  Click("game-options.game-options-back");
   EXPECT_FALSE(Options()->IsShown());
   EXPECT_TRUE(Lobby()->IsShown());
 }
 
 TEST_F(LobbyScreens, PlayHandsTheChoiceToTheLaunchPlanAndReopensOnIt) {
   SignInToLobby();
-  Click("main-menu-online");
-  Choose("opt-quick");
-  Choose("opt-four");
-  Click("game-options-plus");
+  Click("main-menu.main-menu-online");
+  Choose("game-options.opt-quick");
+  Choose("game-options.opt-four");
+  Click("game-options.game-options-plus");
   const auto& bets = TheGame().Options().AvailableBets();
   ASSERT_GE(bets.size(), 2U);
-  Click("game-options-play");
+  Click("game-options.game-options-play");
   ASSERT_TRUE(TheGame().LastLaunchPlan().has_value());
   const app::LaunchPlan& plan = *TheGame().LastLaunchPlan();
   ASSERT_EQ(plan.outcome, app::LaunchPlan::Outcome::Connect);
@@ -125,11 +122,11 @@ TEST_F(LobbyScreens, PlayHandsTheChoiceToTheLaunchPlanAndReopensOnIt) {
   EXPECT_EQ(plan.bet, bets[1]);
 
   // Back in the lobby and in again: the last variation and seat count stand, at the first stake.
-  Click("game-options-back");
-  Click("main-menu-computer");
+  Click("game-options.game-options-back");
+  Click("main-menu.main-menu-computer");
   EXPECT_TRUE(Options()->VariationQuick());
   EXPECT_EQ(TheGame().Options().CurrentBetIndex(), 0);
-  Click("game-options-play");
+  Click("game-options.game-options-play");
   EXPECT_EQ(TheGame().LastLaunchPlan()->bet, app::GameOptionsChoices::kOfflineStake);
 }
 

@@ -24,10 +24,7 @@ TEST_F(StartScreens, FirstRunGoesFromTheLoadingScreenToTheLoginScreenAndSignsIn)
   ASSERT_NE(loading, nullptr);
   ASSERT_TRUE(RunUntil([loading] { return loading->IsShown() && loading->Bar().Bar() > 0.2; }));
   Shot("loading");
-  ASSERT_TRUE(RunUntil([] {
-    auto* login = UIController::Instance().LoginScreen<app::LoginScreenUI>();
-    return login != nullptr && login->IsShown();
-  }));
+  ASSERT_TRUE(RunUntil([this] { return LoginShown(); }));
   Steps(40);  // the login screen fades in, the loading screen out
   auto* login = UIController::Instance().LoginScreen<app::LoginScreenUI>();
   EXPECT_EQ(login->GuestButtonText(), "Games account");

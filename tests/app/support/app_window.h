@@ -12,9 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "app/register_game_types.h"
+#include "app/signin/login_screen_ui.h"
+#include "engine/assets/console.h"
 #include "engine/ui/ui_system.h"
-#include "engine/window/png_writer.h"
-#include "engine/window/sdl_display.h"
+#include "support/offscreen_window.h"
 #include "support/stand_in/stand_in_world.h"
 
 namespace app_testing {
@@ -26,13 +27,9 @@ class AppWindow : public ::testing::Test {
   static constexpr glm::ivec2 kWindow{540, 960};
 
   AppWindow() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    auto display = engine::window::SdlDisplay::Open({"app", nullptr, kWindow}, error);
-    EXPECT_TRUE(display) << error;
     engine::World outside;
     outside.clock = clock;
-    outside.display = std::move(display);
+    outside.display = testing_support::OffscreenWindow("app", kWindow);
     outside.dataFolder = folder;
     if (const char* assets = std::getenv("TUMBLEYARD_ASSETS")) outside.assetsFolder = assets;
     std::filesystem::create_directories(folder);
@@ -57,7 +54,21 @@ class AppWindow : public ::testing::Test {
       if (condition()) return true;
       Step();
     }
-    return condition();
+    if (condition()) return true;
+    ReportConsoleErrors();
+    return false;
+  }
+  // What went wrong on the way, for a wait that ran out.
+  void ReportConsoleErrors() const {
+    for (const auto& entry : runtime->Local<engine::Console>().Entries(engine::ConsoleLevel::Error)) {
+      std::cerr << "console: " << entry.text << "\n";
+    }
+  }
+  // Read off the scene rather than the screen registry: asking the registry before the main scene is
+  // up would make it, empty, for good.
+  bool LoginShown() const {
+    auto* login = runtime->FindObjectOfType<app::LoginScreenUI>();
+    return login != nullptr && login->IsShown();
   }
   void Step() {
     clock->Advance(1.0 / 60);
@@ -67,14 +78,10 @@ class AppWindow : public ::testing::Test {
     for (int frame = 0; frame < frames; ++frame) Step();
   }
 
-  // Saved under TUMBLEYARD_APP_SHOTS when it is set, else in the test's temporary folder.
   void Shot(const std::string& name) {
     auto shot = engine::ui::UiSystem::Screenshot(*runtime);
     EXPECT_FALSE(shot.Empty());
-    const char* out = std::getenv("TUMBLEYARD_APP_SHOTS");
-    const auto path = std::filesystem::path(out != nullptr ? out : testing::TempDir()) / (name + ".png");
-    EXPECT_TRUE(engine::window::WritePng(shot, path));
-    std::cout << "screenshot: " << path.string() << "\n";
+    testing_support::KeepScreenshot(shot, name);
   }
 
   std::filesystem::path folder = std::filesystem::temp_directory_path() / ("app-window-" + std::to_string(::getpid()));
