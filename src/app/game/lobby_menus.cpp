@@ -119,11 +119,11 @@ void Game::ShowConnectingScreenAndJoin(std::int64_t bet) {
   if (_matchJoiner) _matchJoiner(*_lastLaunchPlan);
 }
 
-void Game::UpdateUIForInvetory(bool /*smooth*/) {
+void Game::UpdateUIForInvetory(bool smooth) {
   auto* lobby = Lobby();
   if (lobby == nullptr) return;
-  lobby->SetCoinBalance(PlayerCoins());
-  lobby->SetGemBalance(PlayerGems());
+  lobby->SetCoinBalance(PlayerCoins(), smooth);
+  lobby->SetGemBalance(PlayerGems(), smooth);
 }
 
 void Game::FillLobby() {

@@ -5,7 +5,6 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/runtime.h"
-#include "toolbox/util/misc_utility.h"
 
 namespace app {
 
@@ -17,9 +16,13 @@ constexpr std::array<std::string_view, 6> kMedalSprites = {
     "art/ui/medal-bloom", "art/ui/medal-star",   "art/ui/medal-crown",
 };
 
-std::string Grouped(std::int64_t amount) { return MiscUtility::DigitGroup3(std::to_string(amount)); }
-
 }  // namespace
+
+void MainMenuUI::Awake() {
+  Screen::Awake();
+  currentCoinBalance.Bind(m_CoinBalance, [] { PlaySound("balance-update"); });
+  currentGemBalance.Bind(m_GemBalance, [] { PlaySound("balance-update"); });
+}
 
 void MainMenuUI::SetBGImage(std::string url) {
   if (m_BGImage && !url.empty()) m_BGImage->setImage(std::move(url));
@@ -55,18 +58,12 @@ void MainMenuUI::SetLevelProgress(float fraction) {
 
 float MainMenuUI::LevelProgress() const { return m_ProgressSlider ? m_ProgressSlider->Value() : 0; }
 
-void MainMenuUI::SetCoinBalance(std::int64_t coins) {
-  currentCoinBalance = coins;
-  if (m_CoinBalance) m_CoinBalance->SetText(Grouped(coins));
+void MainMenuUI::SetCoinBalance(std::int64_t coins, bool smooth, BalanceCounter::Done onComplete) {
+  currentCoinBalance.Set(coins, smooth, std::move(onComplete));
 }
 
-void MainMenuUI::SetGemBalance(std::int64_t gems) {
-  currentGemBalance = gems;
-  if (m_GemBalance) m_GemBalance->SetText(Grouped(gems));
+void MainMenuUI::SetGemBalance(std::int64_t gems, bool smooth, BalanceCounter::Done onComplete) {
+  currentGemBalance.Set(gems, smooth, std::move(onComplete));
 }
-
-std::string MainMenuUI::CoinText() const { return m_CoinBalance ? m_CoinBalance->Text() : ""; }
-
-std::string MainMenuUI::GemText() const { return m_GemBalance ? m_GemBalance->Text() : ""; }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/lobby/balance_counter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -35,6 +36,7 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
   }
 
   MainMenuUI() : Screen({.id = "main-menu", .transitionId = "transition-fade"}) {}
+  void Awake() override;
 
   void SetBGImage(std::string url);
   void SetPlayerAvatarURL(std::string url);
@@ -47,12 +49,14 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
   std::int64_t CurrentLevel() const { return currentLevel; }
   void SetLevelProgress(float fraction);
   float LevelProgress() const;
-  void SetCoinBalance(std::int64_t coins);
-  void SetGemBalance(std::int64_t gems);
-  std::int64_t CurrentCoinBalance() const { return currentCoinBalance; }
-  std::int64_t CurrentGemBalance() const { return currentGemBalance; }
-  std::string CoinText() const;
-  std::string GemText() const;
+  // A smooth change counts up to the amount; the action runs once the label shows it, unless a newer
+  // request came first.
+  void SetCoinBalance(std::int64_t coins, bool smooth = false, BalanceCounter::Done onComplete = {});
+  void SetGemBalance(std::int64_t gems, bool smooth = false, BalanceCounter::Done onComplete = {});
+  std::int64_t CurrentCoinBalance() const { return currentCoinBalance.Target(); }
+  std::int64_t CurrentGemBalance() const { return currentGemBalance.Target(); }
+  std::string CoinText() const { return currentCoinBalance.Text(); }
+  std::string GemText() const { return currentGemBalance.Text(); }
 
   void SetOnPlayOnlineCallback(Action callback) { OnPlayOnlineCallback = std::move(callback); }
   void SetOnPlayPrivateCallback(Action callback) { OnPlayPrivateCallback = std::move(callback); }
@@ -73,8 +77,8 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
   engine::Handle<engine::ui::Label> m_CoinBalance;
   engine::Handle<engine::ui::Label> m_GemBalance;
   std::int64_t currentLevel = 0;
-  std::int64_t currentCoinBalance = 0;
-  std::int64_t currentGemBalance = 0;
+  BalanceCounter currentCoinBalance;
+  BalanceCounter currentGemBalance;
   int _medalIndex = -1;
   Action OnPlayOnlineCallback;
   Action OnPlayPrivateCallback;

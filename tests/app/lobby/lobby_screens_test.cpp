@@ -59,7 +59,7 @@ class LobbyScreens : public app_testing::AppWindow {
   static app::GameOptions* Options() { return UIController::Instance().GameOptions<app::GameOptions>(); }
   static app::GameInfo* Rules() { return UIController::Instance().GameInfo<app::GameInfo>(); }
   static app::Game& TheGame() { return app::Game::Instance(); }
-  static std::string Grouped(std::int64_t amount) { return MiscUtility::DigitGroup3(std::to_string(amount)); }
+  static std::string Shown(std::int64_t amount) { return MiscUtility::ConvertToCurrencyStringFrom10K(amount); }
 };
 
 TEST_F(LobbyScreens, SignInShowsTheLobbyThenOptionsAndRulesOpenAndClose) {
@@ -67,8 +67,8 @@ TEST_F(LobbyScreens, SignInShowsTheLobbyThenOptionsAndRulesOpenAndClose) {
   const auto& player = AccountManager::LocalPlayer();
   ASSERT_FALSE(player.Nickname().empty());
   EXPECT_EQ(Lobby()->PlayerName(), player.Nickname());
-  EXPECT_EQ(Lobby()->CoinText(), Grouped(player.Coins()));
-  EXPECT_EQ(Lobby()->GemText(), Grouped(player.Gems()));
+  EXPECT_EQ(Lobby()->CoinText(), Shown(player.Coins()));
+  EXPECT_EQ(Lobby()->GemText(), Shown(player.Gems()));
   EXPECT_GE(Lobby()->CurrentLevel(), 1);
   EXPECT_GE(Lobby()->Medal(), 0);
   Shot("lobby");
