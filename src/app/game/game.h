@@ -26,6 +26,8 @@
 
 namespace app {
 
+class GameOptions;
+
 // The application controller: it runs the app from start-up through sign-in to the lobby and back
 // from every match. Each topic is a class of its own that Game owns and hands out; Game itself keeps
 // the lifecycle, the mode being played and what the screens and the rules ask of the application.
@@ -109,6 +111,7 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
  private:
   void _RegisterMenuCallbacks();
   void ShowOptionsFor(GameType mode, std::string_view headingKey);
+  void NameTheLocalSeats(GameOptions& options);
 
   GameSettings _settings;
   GameSound _sound{_settings};

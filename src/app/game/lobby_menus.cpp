@@ -72,8 +72,20 @@ void Game::ShowOptionsFor(GameType mode, std::string_view headingKey) {
   // Matches on this device are played for the fixed stake, so only the tables for coins offer one.
   options->SetSelectBetOption(mode == GameType::Online || mode == GameType::Private);
   options->SetPlayerInfoOfflineOption(true);
+  if (mode == GameType::Local) NameTheLocalSeats(*options);
   options->Show();
   _CurrentGameType = mode;
+}
+
+void Game::NameTheLocalSeats(GameOptions& options) {
+  options.SetPlayerInfoOption(true);
+  options.SetPlayerInfoName(1, AccountManager::LocalPlayer().Nickname());
+  // Names the players typed last time stand; only empty rows get a default.
+  for (int seat = 2; seat <= 4; ++seat) {
+    if (options.PlayerInfoName(seat).empty()) {
+      options.SetPlayerInfoName(seat, Localized("player") + " " + std::to_string(seat));
+    }
+  }
 }
 
 void Game::_ResetGameOptions() {
@@ -85,6 +97,7 @@ void Game::_ResetGameOptions() {
   options->SetSelectBetOption(false);
   options->SetPlayerInfoOfflineOption(false);
   options->ReadToggles();
+  options->SetPlayerInfoOption(false);
   _options.Reset();
   options->DrawBet();
 }

@@ -26,6 +26,45 @@ void GameOptions::SetPlayerInfoOfflineOption(bool shown) {
   if (m_PlayerInfoOffline) m_PlayerInfoOffline->SetActive(shown);
 }
 
+void GameOptions::SetPlayerInfoOption(bool shown) {
+  if (m_PlayerInfo) m_PlayerInfo->SetActive(shown);
+  RefreshNameRows();
+}
+
+void GameOptions::RefreshNameRows() {
+  // Rows 1 and 2 always stand; the other two only for a table of four.
+  const bool four = _choices != nullptr && _choices->NameRows() == 4;
+  if (m_PlayerInfoP1) m_PlayerInfoP1->SetActive(true);
+  if (m_PlayerInfoP2) m_PlayerInfoP2->SetActive(true);
+  if (m_PlayerInfoP3) m_PlayerInfoP3->SetActive(four);
+  if (m_PlayerInfoP4) m_PlayerInfoP4->SetActive(four);
+}
+
+const engine::Handle<engine::ui::TextField>* GameOptions::NameField(int seat) const {
+  switch (seat) {
+    case 1:
+      return &m_PlayerInfoP1Name;
+    case 2:
+      return &m_PlayerInfoP2Name;
+    case 3:
+      return &m_PlayerInfoP3Name;
+    case 4:
+      return &m_PlayerInfoP4Name;
+    default:
+      return nullptr;
+  }
+}
+
+std::string GameOptions::PlayerInfoName(int seat) const {
+  const auto* field = NameField(seat);
+  return field != nullptr && *field ? (*field)->Text() : std::string();
+}
+
+void GameOptions::SetPlayerInfoName(int seat, std::string_view name) {
+  const auto* field = NameField(seat);
+  if (field != nullptr && *field) (*field)->SetText(name);
+}
+
 GameOptions::GameType GameOptions::SelectedVariation() const {
   if (VariationMaster()) return GameType::Master;
   if (VariationQuick()) return GameType::Quick;
@@ -48,6 +87,7 @@ void GameOptions::OnVariationToggleChanged(bool /*on*/) {
 
 void GameOptions::OnOfflinePlayersCountChanged(bool /*on*/) {
   if (_choices != nullptr) _choices->SetOfflinePlayers(OfflinePlayers());
+  RefreshNameRows();
 }
 
 void GameOptions::OnClickBetMinus() {

@@ -8,6 +8,7 @@
 #include "app/options/game_options_choices.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "match/ui/screen.h"
 #include "match/widgets/image_loading_ui.h"
@@ -34,6 +35,15 @@ class GameOptions : public Kestrune::Tumbleyard::UI::Screen {
         .Required("minusButton", &GameOptions::m_MinusButton)
         .Required("plusButton", &GameOptions::m_PlusButton)
         .Required("seatCount", &GameOptions::m_PlayerInfoOffline)
+        .Required("playerInfo", &GameOptions::m_PlayerInfo)
+        .Required("playerInfoP1", &GameOptions::m_PlayerInfoP1)
+        .Required("playerInfoP2", &GameOptions::m_PlayerInfoP2)
+        .Required("playerInfoP3", &GameOptions::m_PlayerInfoP3)
+        .Required("playerInfoP4", &GameOptions::m_PlayerInfoP4)
+        .Required("playerInfoP1Name", &GameOptions::m_PlayerInfoP1Name)
+        .Required("playerInfoP2Name", &GameOptions::m_PlayerInfoP2Name)
+        .Required("playerInfoP3Name", &GameOptions::m_PlayerInfoP3Name)
+        .Required("playerInfoP4Name", &GameOptions::m_PlayerInfoP4Name)
         .Required("twoSeats", &GameOptions::m_Offline2P)
         .Required("fourSeats", &GameOptions::m_Offline4P)
         .Handler("OnVariationToggleChanged", &GameOptions::OnVariationToggleChanged)
@@ -58,6 +68,11 @@ class GameOptions : public Kestrune::Tumbleyard::UI::Screen {
   void SetVariationOption(bool shown);
   void SetSelectBetOption(bool shown);
   void SetPlayerInfoOfflineOption(bool shown);
+  // The names of the people sharing the device, one row per seat of the chosen count.
+  void SetPlayerInfoOption(bool shown);
+  // Seat 1 to 4; empty for any other seat.
+  std::string PlayerInfoName(int seat) const;
+  void SetPlayerInfoName(int seat, std::string_view name);
   bool VariationClassic() const { return m_VariationClassicToggle && m_VariationClassicToggle->IsOn(); }
   bool VariationMaster() const { return m_VariationMasterToggle && m_VariationMasterToggle->IsOn(); }
   bool VariationQuick() const { return m_VariationQuickToggle && m_VariationQuickToggle->IsOn(); }
@@ -85,6 +100,9 @@ class GameOptions : public Kestrune::Tumbleyard::UI::Screen {
   void OnClickInfo() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnClickInfoCallback); }
 
  private:
+  void RefreshNameRows();
+  const engine::Handle<engine::ui::TextField>* NameField(int seat) const;
+
   engine::Handle<Kestrune::Tumbleyard::UI::ImageLoadingUI> m_BGImage;
   engine::Handle<engine::ui::Label> m_HeadingText;
   engine::Handle<engine::GameObject> m_Variation;
@@ -98,6 +116,15 @@ class GameOptions : public Kestrune::Tumbleyard::UI::Screen {
   engine::Handle<engine::GameObject> m_PlayerInfoOffline;
   engine::Handle<engine::ui::Toggle> m_Offline2P;
   engine::Handle<engine::ui::Toggle> m_Offline4P;
+  engine::Handle<engine::GameObject> m_PlayerInfo;
+  engine::Handle<engine::GameObject> m_PlayerInfoP1;
+  engine::Handle<engine::GameObject> m_PlayerInfoP2;
+  engine::Handle<engine::GameObject> m_PlayerInfoP3;
+  engine::Handle<engine::GameObject> m_PlayerInfoP4;
+  engine::Handle<engine::ui::TextField> m_PlayerInfoP1Name;
+  engine::Handle<engine::ui::TextField> m_PlayerInfoP2Name;
+  engine::Handle<engine::ui::TextField> m_PlayerInfoP3Name;
+  engine::Handle<engine::ui::TextField> m_PlayerInfoP4Name;
   GameOptionsChoices* _choices = nullptr;
   std::function<GameOptionsChoices::MatchMode()> _matchMode;
   Action OnClickCloseCallback;

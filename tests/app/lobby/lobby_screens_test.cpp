@@ -55,6 +55,11 @@ class LobbyScreens : public app_testing::AppWindow {
     Steps(10);
   }
 
+  bool Shown(std::string_view id) const {
+    engine::GameObject* object = runtime->Local<engine::SceneLibrary>().FindById(id);
+    return object != nullptr && object->ActiveInHierarchy();
+  }
+
   static app::MainMenuUI* Lobby() { return UIController::Instance().MainMenu<app::MainMenuUI>(); }
   static app::GameOptions* Options() { return UIController::Instance().GameOptions<app::GameOptions>(); }
   static app::GameInfo* Rules() { return UIController::Instance().GameInfo<app::GameInfo>(); }
@@ -128,6 +133,37 @@ TEST_F(LobbyScreens, PlayHandsTheChoiceToTheLaunchPlanAndReopensOnIt) {
   EXPECT_EQ(TheGame().Options().CurrentBetIndex(), 0);
   Click("game-options.game-options-play");
   EXPECT_EQ(TheGame().LastLaunchPlan()->bet, app::GameOptionsChoices::kOfflineStake);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyScreens, LocalPlayAsksForTheNamesOfTheSeatsOfTheChosenCount) {
+  SignInToLobby();
+  Click("main-menu.main-menu-local");
+  ASSERT_TRUE(Options()->IsShown());
+  EXPECT_FALSE(Shown("game-options.game-options-stake")) << "a match on one device has no stake to choose";
+  Choose("game-options.opt-two");
+  EXPECT_TRUE(Shown("game-options.game-options-names"));
+  EXPECT_TRUE(Shown("game-options.name-2"));
+  EXPECT_FALSE(Shown("game-options.name-3"));
+  EXPECT_EQ(Options()->PlayerInfoName(1), AccountManager::LocalPlayer().Nickname());
+  const std::string player = CorbelEngine::Localization::VoxLocalization::GetValueOf("player", true);
+  EXPECT_EQ(Options()->PlayerInfoName(2), player + " 2");
+  Choose("game-options.opt-four");
+  EXPECT_TRUE(Shown("game-options.name-4"));
+  EXPECT_EQ(Options()->PlayerInfoName(4), player + " 4");
+  Shot("options-local");
+
+  // A name the players typed stands on the next visit; the online table asks for none.
+  Options()->SetPlayerInfoName(2, "Ada");
+  Click("game-options.game-options-back");
+  Click("main-menu.main-menu-local");
+  EXPECT_EQ(Options()->PlayerInfoName(2), "Ada");
+  Click("game-options.game-options-back");
+  Click("main-menu.main-menu-online");
+  EXPECT_FALSE(Shown("game-options.game-options-names"));
 }
 
 }  // namespace
