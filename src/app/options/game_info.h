@@ -25,6 +25,7 @@ class GameInfo : public Kestrune::Tumbleyard::UI::Screen {
   }
 
   GameInfo() : Screen({.id = "game-info", .transitionId = "transition-fade", .blockerFadeId = "blocker-fade"}) {}
+  void OnBackButtonPressed() override { Hide(); }
 
   void SetClassicTab(bool on) { SetTab(_ClassicTab, on); }
   void SetMasterTab(bool on) { SetTab(_MasterTab, on); }

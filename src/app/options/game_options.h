@@ -56,6 +56,7 @@ class GameOptions : public Kestrune::Tumbleyard::UI::Screen {
   }
 
   GameOptions() : Screen({.id = "game-options", .transitionId = "transition-fade"}) {}
+  void OnBackButtonPressed() override { Hide(); }
 
   // The model the screen draws and changes; it outlives the screen's use of it.
   void SetChoices(GameOptionsChoices& choices) { _choices = &choices; }

@@ -12,6 +12,8 @@
 #include "engine/scene/scene_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
+#include "match/ui/back_button_handler.h"
+#include "match/ui/message_dialog.h"
 #include "match/ui/ui_controller.h"
 #include "services/account/account_manager.h"
 #include "toolbox/util/misc_utility.h"
@@ -55,6 +57,10 @@ class LobbyScreens : public app_testing::AppWindow {
     Steps(10);
   }
 
+  void PressBack() {
+    Kestrune::Tumbleyard::UI::BackButtonHandler::ProcessBackKey();
+    Steps(30);
+  }
   bool Shown(std::string_view id) const {
     engine::GameObject* object = runtime->Local<engine::SceneLibrary>().FindById(id);
     return object != nullptr && object->ActiveInHierarchy();
@@ -104,6 +110,17 @@ TEST_F(LobbyScreens, SignInShowsTheLobbyThenOptionsAndRulesOpenAndClose) {
   Click("game-info.game-info-ok");
   EXPECT_FALSE(Rules()->IsShown());
   EXPECT_TRUE(Options()->IsShown());
+
+  // The back key closes the topmost screen only, and leaves the lobby standing.
+  Click("game-options.game-options-rules");
+  PressBack();
+  EXPECT_FALSE(Rules()->IsShown());
+  EXPECT_TRUE(Options()->IsShown());
+  PressBack();
+  EXPECT_FALSE(Options()->IsShown());
+  PressBack();
+  EXPECT_TRUE(Lobby()->IsShown());
+  Click("main-menu.main-menu-online");
 
   Click("game-options.game-options-back");
   EXPECT_FALSE(Options()->IsShown());
@@ -164,6 +181,21 @@ TEST_F(LobbyScreens, LocalPlayAsksForTheNamesOfTheSeatsOfTheChosenCount) {
   Click("game-options.game-options-back");
   Click("main-menu.main-menu-online");
   EXPECT_FALSE(Shown("game-options.game-options-names"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyScreens, PrivateTablesAskAnAccountWithoutSocialSignInToSignInFirst) {
+  SignInToLobby();
+  ASSERT_NE(AccountManager::LocalPlayer().GetAccountType(), Kestrune::ToolBox::Accounts::AccountType::FACEBOOK);
+  Click("main-menu.main-menu-private");
+  EXPECT_FALSE(Options()->IsShown());
+  ASSERT_TRUE(UIController::Instance().MessageDialog()->IsShown());
+  Click("message-dialog.message-dialog-red");
+  EXPECT_FALSE(UIController::Instance().MessageDialog()->IsShown());
+  EXPECT_TRUE(Lobby()->IsShown());
 }
 
 }  // namespace
