@@ -1,0 +1,61 @@
+#include "match/controller/game_controller.h"
+
+#include "gameplay/rules/application.h"
+#include "match/controller/match_host.h"
+
+namespace Kestrune::Tumbleyard {
+
+MatchHost* GameController::Host() const { return MatchHost::Of(engine::Runtime::Current()); }
+
+lg::MatchMode GameController::CurrentGameType() const { return lg::ApplicationLink::CurrentGameType(); }
+
+void GameController::AttachSeat(int index, const std::array<UI::LudoPawnController*, SeatSlot::kPawnCount>& pawns,
+                                int pawnColorIndex, SeatWidget* widget, engine::Component* seatComponent) {
+  Seat(index).Attach(pawns, pawnColorIndex, widget, seatComponent);
+  for (UI::LudoPawnController* pawn : pawns) {
+    if (pawn == nullptr) continue;
+    engine::Handle<UI::LudoPawnController> handle(pawn);
+    _pawnTaps.push_back(pawn->OnClickCallback().Subscribe([this, handle] {
+      if (handle.Get() != nullptr) _turns._OnClickLocalPlayerPawn(*handle.Get());
+    }));
+  }
+}
+
+void GameController::callDelayed(std::function<void()> aAction, float aSeconds) {
+  StartRoutine(_delayed(std::move(aAction), aSeconds, _matchSerial));
+}
+
+engine::Routine GameController::_delayed(std::function<void()> action, float seconds, std::uint64_t match) {
+  if (seconds > 0) {
+    co_await engine::Seconds(seconds);
+  } else {
+    co_await engine::NextFixedStep();
+  }
+  if (match == _matchSerial) action();
+}
+
+void GameController::PlaySound(std::string_view key) const {
+  if (MatchHost* host = Host()) host->PlaySound(key, false);
+}
+
+void GameController::_setGameplay(std::unique_ptr<lg::GameplayManager> gameplay) {
+  ++_matchSerial;
+  _turns.Reset();
+  _gameplay = std::move(gameplay);
+}
+
+void GameController::_shutdownGameplay() {
+  if (_gameplay) _gameplay->shutdown();
+}
+
+void GameController::OnDestroy() {
+  _pawnTaps.clear();
+  _session.Release();
+  _turns.Reset();
+  _shutdownGameplay();
+  _gameplay.reset();
+}
+
+void GameController::OnApplicationQuit() { _shutdownGameplay(); }
+
+}  // namespace Kestrune::Tumbleyard
