@@ -9,7 +9,7 @@ namespace lg = Kestrune::Ludo::Gameplay;
 namespace UI {
 class LudoPathObjectController;
 class LudoPawnController;
-}
+}  // namespace UI
 class GameController;
 
 // The rules engine's questions about the board, answered from the pawns on screen. Each answer is

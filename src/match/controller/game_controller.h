@@ -40,8 +40,8 @@ class GameController : public engine::Component, public lg::IGameState {
   SeatSlot& Seat(int index) { return _seats[static_cast<std::size_t>(index)]; }
   std::array<SeatSlot, 4>& Seats() { return _seats; }
   // The match screen hands over each seat's pawns and widget once; every match binds them anew.
-  void AttachSeat(int index, const std::array<UI::LudoPawnController*, SeatSlot::kPawnCount>& pawns,
-                  int pawnColorIndex, SeatWidget* widget, engine::Component* seatComponent);
+  void AttachSeat(int index, const std::array<UI::LudoPawnController*, SeatSlot::kPawnCount>& pawns, int pawnColorIndex,
+                  SeatWidget* widget, engine::Component* seatComponent);
 
   void ConnectToGame(lg::GameType aGameType, const std::string& aTableID, std::int32_t aBetAmount,
                      std::uint8_t aPlayers, bool aTeamPlay, bool aPrivate, const std::string& aRegion) {
@@ -65,8 +65,7 @@ class GameController : public engine::Component, public lg::IGameState {
   void _setGameplay(std::unique_ptr<lg::GameplayManager> gameplay);
   void _shutdownGameplay();
 
-  bool isOnSameCell(const lg::Player& aPlayerOne, int aTokenOne, const lg::Player& aPlayerTwo,
-                    int aTokenTwo) override {
+  bool isOnSameCell(const lg::Player& aPlayerOne, int aTokenOne, const lg::Player& aPlayerTwo, int aTokenTwo) override {
     return _answers.isOnSameCell(aPlayerOne, aTokenOne, aPlayerTwo, aTokenTwo);
   }
   bool isBlockedByJointToken(const lg::Player& aPlayer, int aToken, int aNewPosition) override {

@@ -27,8 +27,7 @@ void MatchSession::Release() {
 }
 
 void MatchSession::ConnectToGame(lg::GameType aGameType, const std::string& aTableID, std::int32_t aBetAmount,
-                                 std::uint8_t aPlayers, bool /*aTeamPlay*/, bool aPrivate,
-                                 const std::string& aRegion) {
+                                 std::uint8_t aPlayers, bool /*aTeamPlay*/, bool aPrivate, const std::string& aRegion) {
   _controller.Events().Clear();
   _controller.Ranks().ResetReward();
   _controller.Ranks().SetEndGameShown(false);
@@ -38,8 +37,8 @@ void MatchSession::ConnectToGame(lg::GameType aGameType, const std::string& aTab
   if (MatchHost* host = _controller.Host()) host->SetUserExitedToLobby(false);
   _controller.Binding().PreparePlayers(true);
   Release();
-  _controller._setGameplay(std::make_unique<lg::GameplayManager>(&_controller, aGameType, aPlayers, aBetAmount,
-                                                                 aPrivate, aRegion));
+  _controller._setGameplay(
+      std::make_unique<lg::GameplayManager>(&_controller, aGameType, aPlayers, aBetAmount, aPrivate, aRegion));
   lg::GameplayManager& gameplay = *_controller.Gameplay();
   _subscribe(gameplay);
   gameplay.initialize(aTableID);
@@ -70,7 +69,8 @@ void MatchSession::_subscribe(lg::GameplayManager& gameplay) {
     events._onKillToken(attacker, at, victim, vt);
   }));
   add(gameplay.OnTokenHome.Subscribe([&events](lg::Player& p, int token) { events._onTokenHome(p, token); }));
-  add(gameplay.OnXPGranted.Subscribe([&events](lg::Player& p, int token, int xp) { events._onXPGranted(p, token, xp); }));
+  add(gameplay.OnXPGranted.Subscribe(
+      [&events](lg::Player& p, int token, int xp) { events._onXPGranted(p, token, xp); }));
   add(gameplay.OnPlayerRanked.Subscribe(
       [&c](lg::Player& p, int rank, int reward) { c.Ranks()._onPlayerRanked(p, rank, reward); }));
   add(gameplay.OnEndGame.Subscribe([this] { _onEndGame(); }));
@@ -115,10 +115,9 @@ void MatchSession::_fillSeats(lg::GameplayManager& gameplay) {
   int others = gameplay.MaxPlayers() - 1;
   switch (_controller.CurrentGameType()) {
     case lg::MatchMode::Online:
-      _botFillTimerID = timer::TimerManager::addTimer(
-          timer::TimerType::PERIODIC, timer::TimerClock::REALTIME,
-          DefaultsWhenUnloaded().GameOptions.BotAddTimerDelayOnline, {},
-          [this](std::int64_t, const std::any&) { _onBotFillTick(); });
+      _botFillTimerID = timer::TimerManager::addTimer(timer::TimerType::PERIODIC, timer::TimerClock::REALTIME,
+                                                      DefaultsWhenUnloaded().GameOptions.BotAddTimerDelayOnline, {},
+                                                      [this](std::int64_t, const std::any&) { _onBotFillTick(); });
       break;
     case lg::MatchMode::Local: {
       // The options screen's order: with four seats players 4, 2 and 3, which fixes their corners.
@@ -156,6 +155,12 @@ void MatchSession::_onReady() {
   Log::Info("GameController: OnReady");
   _stopBotFill();
   _controller.Binding().PreparePlayers(false);
+  // Seats that still wait for a player when the table is full stay empty for the match.
+  for (SeatSlot& seat : _controller.Seats()) {
+    if (seat.LinkedPlayer()) continue;
+    seat.Hide();
+    for (UI::LudoPawnController* pawn : seat.Pawns()) pawn->Hide();
+  }
   _controller.Ranks().Clear();
   _placePawnsFromRoom();
   _bGameStarted = true;

@@ -11,8 +11,8 @@ namespace Kestrune::Tumbleyard {
 
 using ToolBox::Common::Utilities::Logger::Log;
 
-void TokenEventQueue::_movePawn(const std::shared_ptr<lg::Player>& aPlayer, int aToken, int aStepsTaken,
-                                bool bCircular, std::function<void()> aOnComplete) {
+void TokenEventQueue::_movePawn(const std::shared_ptr<lg::Player>& aPlayer, int aToken, int aStepsTaken, bool bCircular,
+                                std::function<void()> aOnComplete) {
   if (!_controller.IsConnected()) {
     Log::Info("GameController: _movePawn processing _gameplay.IsConnected False");
     return;

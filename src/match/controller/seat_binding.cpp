@@ -149,7 +149,9 @@ void SeatBinding::_fillUIPlayer(SeatSlot& aUIPlayer, const std::shared_ptr<lg::P
   for (UI::LudoPawnController* pawn : aUIPlayer.Pawns()) {
     pawn->Show();
     if (IsPlayedHere(*aPlayer)) {
-      pawn->OnSelectDiceForMoveCallback() = [this](int index) { _controller.Turns()._OnSelectDiceForMoveCallback(index); };
+      pawn->OnSelectDiceForMoveCallback() = [this](int index) {
+        _controller.Turns()._OnSelectDiceForMoveCallback(index);
+      };
     } else {
       pawn->OnSelectDiceForMoveCallback() = nullptr;
     }

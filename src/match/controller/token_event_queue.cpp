@@ -26,6 +26,8 @@ int EnginePosition(const lg::Player& player, int token) {
   return tokens[static_cast<std::size_t>(token)];
 }
 
+constexpr float kLongestKill = 3.0f;
+
 constexpr std::string_view kTypeNames[] = {"MOVE", "KILL", "XP", "JOIN_TOKEN", "BREAKE_JOINT", "END_GAME", "RANK_DONE"};
 }  // namespace
 
@@ -217,10 +219,17 @@ void TokenEventQueue::_playKill(const TokenEventData& record) {
     if (other != pawn && other->Position() == 0 && !other->IsAtStart()) other->goToStartPosition(true, nullptr);
   }
   pawn->SetPosition(0);
-  pawn->goToStartPosition(true, [this] {
+  // The queue must not wait for ever on an animation that never reports back (a figure that was
+  // hidden or given another animation while tumbling): the kill ends by itself after a while.
+  auto ended = std::make_shared<bool>(false);
+  auto finish = [this, ended] {
+    if (*ended) return;
+    *ended = true;
     _UpdatePawnSorting(false);
     _currentEventEnded();
-  });
+  };
+  _controller.callDelayed(finish, kLongestKill);
+  pawn->goToStartPosition(true, finish);
 }
 
 void TokenEventQueue::_liftHomeLock(SeatSlot& seat) {
@@ -293,8 +302,9 @@ void TokenEventQueue::_UpdatePawnSorting(bool a_bTurnPlayerPawnOnTop) {
     for (UI::LudoPawnController* pawn : seat.Pawns()) pawns.push_back({pawn, onTop});
   }
   // The screen's y grows downwards: pawns lower on the screen are drawn over those above them.
-  std::stable_sort(pawns.begin(), pawns.end(),
-                   [](const Entry& a, const Entry& b) { return a.pawn->Rect().Position().y < b.pawn->Rect().Position().y; });
+  std::stable_sort(pawns.begin(), pawns.end(), [](const Entry& a, const Entry& b) {
+    return a.pawn->Rect().Position().y < b.pawn->Rect().Position().y;
+  });
   int counter = 1;
   for (const Entry& entry : pawns) {
     entry.pawn->Owner().SetAsLastSibling();

@@ -136,12 +136,13 @@ void TurnControl::_onDiceRolled(lg::Player& aPlayer, int aRollIndex) {
   double elapsed = engine::Runtime::Current().GetTime().time - _turnStartTime;
   bool byTimeout = lg::Constants::TurnRollDuration - elapsed < kTimeoutMargin;
   bool tripleSix = rolls.size() > 2 && lg::GenericHelpers::IsTripleRoll6Repeat(aPlayer);
+  bool six = !tripleSix && value == lg::Constants::DiceRollRepeat;
   std::int32_t id = aPlayer.Id();
   _controller.callDelayed(
-      [this, id, aRollIndex, byTimeout, tripleSix] {
+      [this, id, value, byTimeout, tripleSix, six] {
         for (SeatSlot& candidate : _controller.Seats()) {
           if (candidate.LinkedPlayer() && candidate.LinkedPlayer()->Id() == id) {
-            _showRoll(candidate, id, aRollIndex, byTimeout, tripleSix);
+            _showRoll(candidate, {value, byTimeout, tripleSix, six});
             return;
           }
         }
@@ -149,18 +150,18 @@ void TurnControl::_onDiceRolled(lg::Player& aPlayer, int aRollIndex) {
       kFaceDelay);
 }
 
-void TurnControl::_showRoll(SeatSlot& seat, std::int32_t /*playerId*/, int rollIndex, bool byTimeout, bool tripleSix) {
+void TurnControl::_showRoll(SeatSlot& seat, const RollShown& roll) {
   std::shared_ptr<lg::Player> player = seat.LinkedPlayer();
   lg::GameplayManager* gameplay = _controller.Gameplay();
   if (!player || !gameplay) return;
   std::vector<std::int32_t> rolls = player->DiceRolls();
-  if (rollIndex < static_cast<int>(rolls.size())) seat.ShowDice(rolls[static_cast<std::size_t>(rollIndex)]);
+  seat.ShowDice(roll.value);
   _updateAvailableDiceRolls(*player);
   bool playedHere = _controller.Binding().IsPlayedHere(*player);
   bool connected = _controller.IsConnected();
   bool current = _isCurrent(*player);
   if (playedHere) {
-    if (byTimeout) _switchToAutomatic(seat, *player);
+    if (roll.byTimeout) _switchToAutomatic(seat, *player);
     bool onlySix = rolls.size() == 1 && rolls.front() == lg::Constants::DiceRollRepeat;
     if (onlySix && !gameplay->isMoveAvailable(*player)) {
       seat.SetDiceInteractable(player->CanRoll());
@@ -182,8 +183,8 @@ void TurnControl::_showRoll(SeatSlot& seat, std::int32_t /*playerId*/, int rollI
   }
   if (!playedHere) return;
   seat.SetDiceInteractable(player->CanRoll());
-  if (rolls.back() == lg::Constants::DiceRollRepeat) _controller.PlaySound("roll-six");
-  if (tripleSix) return;
+  if (roll.six) _controller.PlaySound("roll-six");
+  if (roll.tripleSix) return;
   _enableLocalPlayerPawnSelection();
   if (current) _endLocalOrNativePlayerTurn(*player);
 }
@@ -205,8 +206,7 @@ void TurnControl::_updateAvailableDiceRolls(const lg::Player& aPlayer) {
   if (seat == nullptr) return;
   std::vector<int> shown;
   lg::GameplayManager* gameplay = _controller.Gameplay();
-  if (_controller.IsConnected() && _isCurrent(aPlayer) &&
-      (aPlayer.CanRoll() || gameplay->isMoveAvailable(aPlayer))) {
+  if (_controller.IsConnected() && _isCurrent(aPlayer) && (aPlayer.CanRoll() || gameplay->isMoveAvailable(aPlayer))) {
     for (std::int32_t roll : aPlayer.DiceRolls()) shown.push_back(roll);
   }
   seat->ShowAvailableRolls(shown);

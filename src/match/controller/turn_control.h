@@ -42,7 +42,13 @@ class TurnControl {
 
  private:
   void _startTurnOfSeatPlayedHere(SeatSlot& seat);
-  void _showRoll(SeatSlot& seat, std::int32_t playerId, int rollIndex, bool byTimeout, bool tripleSix);
+  struct RollShown {
+    int value = 0;
+    bool byTimeout = false;  // made by the roll time-out, or so close to it that it counts as such
+    bool tripleSix = false;
+    bool six = false;
+  };
+  void _showRoll(SeatSlot& seat, const RollShown& roll);
   void _onRollTimeout(std::int32_t playerId);
   void _onBestMoveTimeout(std::int32_t playerId);
   void _armBestMove(std::int32_t playerId, bool automatic);

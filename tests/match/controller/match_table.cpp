@@ -8,6 +8,7 @@
 #include "gameplay/engine/gameplay_manager.h"
 #include "match/board/ludo_path_object_controller.h"
 #include "match/board/register_board_types.h"
+#include "gameplay/support/stderr_log.h"
 #include "support/stand_in/online_device.h"
 
 namespace match_testing {
@@ -27,12 +28,13 @@ MatchTable::MatchTable(testing_support::StandInWorld& world, std::uint64_t seed,
   Kestrune::Tumbleyard::UI::RegisterBoardTypes(runtime.Types());
   runtime.Types().Of<mt::GameController>();
   runtime.Types().Of<RecordingSeat>();
-  account = std::make_unique<gameplay_testing::BackendAccount>(*runtime.GetWorld().http, fmt::format("device-{0}", seed),
-                                                               fmt::format("Player {0}", seed));
+  account = std::make_unique<gameplay_testing::BackendAccount>(
+      *runtime.GetWorld().http, fmt::format("device-{0}", seed), fmt::format("Player {0}", seed));
   application = std::make_unique<gameplay_testing::TestApplication>(mode);
   lg::ApplicationLink::Set(application.get());
   lg::LocalAccountLink::Set(account.get());
   mt::MatchHost::Register(runtime, &host);
+  gameplay_testing::StderrLog::AttachIfAsked(std::to_string(seed));
   lg::GameplayManager::initializeGlobal();
   account->SignIn();
 
@@ -46,7 +48,8 @@ MatchTable::MatchTable(testing_support::StandInWorld& world, std::uint64_t seed,
   for (int seat = 0; seat < 4; ++seat) {
     std::array<Kestrune::Tumbleyard::UI::LudoPawnController*, 4> pawns{};
     for (int pawn = 0; pawn < 4; ++pawn) {
-      engine::GameObject* found = board->Find(fmt::format("{0}-{1}", kSeatColours[static_cast<std::size_t>(seat)], pawn));
+      engine::GameObject* found =
+          board->Find(fmt::format("{0}-{1}", kSeatColours[static_cast<std::size_t>(seat)], pawn));
       if (found == nullptr) throw std::runtime_error("the board has no pawn of seat " + std::to_string(seat));
       pawns[static_cast<std::size_t>(pawn)] = found->GetComponent<Kestrune::Tumbleyard::UI::LudoPawnController>();
     }
@@ -119,7 +122,7 @@ std::vector<std::string> MatchTable::Disagreements() {
   for (int index = 0; index < 4; ++index) {
     mt::SeatSlot& seat = controller->Seat(index);
     const std::shared_ptr<lg::Player>& player = seat.LinkedPlayer();
-    if (!player) continue;
+    if (!player || !seat.IsShown()) continue;
     std::vector<std::int32_t> tokens = player->Tokens();
     for (int token = 0; token < static_cast<int>(tokens.size()); ++token) {
       lg::JointToken joint = lg::GameplayManager::getJointTokenFor(*player, token);

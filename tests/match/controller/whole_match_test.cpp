@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -36,13 +37,26 @@ bool PlayToLobby(std::vector<std::unique_ptr<MatchTable>>& tables, const MatchCa
         connected[i] = true;
         table.Connect(match.type, match.seats);
       }
-      if (!table.host.endRows.empty() && !table.controller->Ranks().RankData.empty() && table.host.returnsToLobby == 0) {
+      if (!table.host.endRows.empty() && !table.controller->Ranks().RankData.empty() &&
+          table.host.returnsToLobby == 0) {
         engine::Runtime::Scope scope(table.device->runtime());
         table.controller->ExitAndShowLobby();  // the end screen's lobby button
       }
       everyoneBack = everyoneBack && table.host.returnsToLobby > 0;
     }
-    if (everyoneBack) return true;
+    if (everyoneBack) {
+      std::fprintf(stderr, "DEBUG t=%.1f kills=%d rows=%zu\n", t, tables.front()->killsRaised, tables.front()->host.endRows.size());
+      return true;
+    }
+  }
+  for (auto& table : tables) {
+    engine::Runtime::Scope scope(table->device->runtime());
+    auto* g = table->controller->Gameplay();
+    auto cur = g ? g->CurrentTurnPlayer() : nullptr;
+    std::fprintf(stderr, "DEBUG stuck started=%d players=%zu cur=%s canroll=%d rolls=%zu ranks=%zu end=%zu back=%d connected=%d\n",
+                 table->controller->Session().GameStarted(), g ? g->Players().size() : 0, cur ? cur->Nickname().c_str() : "-",
+                 cur ? cur->CanRoll() : -1, cur ? cur->DiceRolls().size() : 0, table->controller->Ranks().RankData.size(),
+                 table->host.endRows.size(), table->host.returnsToLobby, table->controller->IsConnected());
   }
   return false;
 }
@@ -76,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"ComputerMasterFour", lg::MatchMode::Computer, lg::GameType::Master, 4, 1},
                       MatchCase{"LocalQuickFour", lg::MatchMode::Local, lg::GameType::Quick, 4, 1},
                       MatchCase{"LocalMasterTwo", lg::MatchMode::Local, lg::GameType::Master, 2, 1},
-                      MatchCase{"OnlineClassicFourFilledByComputer", lg::MatchMode::Online, lg::GameType::Classic, 4, 2},
+                      MatchCase{"OnlineClassicFourFilledByComputer", lg::MatchMode::Online, lg::GameType::Classic, 4,
+                                2},
                       MatchCase{"OnlineQuickTwoDevices", lg::MatchMode::Online, lg::GameType::Quick, 2, 2},
                       MatchCase{"OnlineMasterFour", lg::MatchMode::Online, lg::GameType::Master, 4, 2}),
     [](const ::testing::TestParamInfo<MatchCase>& param) { return std::string(param.param.name); });
