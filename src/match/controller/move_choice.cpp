@@ -4,12 +4,10 @@
 #include "gameplay/rules/constants.h"
 #include "match/controller/game_controller.h"
 #include "match/controller/turn_control.h"
-#include "toolbox/logging/log.h"
 #include "toolbox/timers/timer_manager.h"
 
 namespace Kestrune::Tumbleyard {
 
-using ToolBox::Common::Utilities::Logger::Log;
 namespace timer = ToolBox::Common::Utilities::Timer;
 
 namespace {

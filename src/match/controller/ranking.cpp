@@ -19,13 +19,8 @@ void Ranking::_addToRankEntry(const RankingData& aRankData) {
 void Ranking::_onPlayerRanked(lg::Player& aPlayer, int aRank, int aReward) {
   Log::Info("GameController: _onPlayerRanked {0}: rank={1} reward={2}", aPlayer.Nickname(), aRank, aReward);
   SeatSlot* seat = _controller.Binding()._getUIPlayer(aPlayer);
-  std::shared_ptr<lg::Player> player = seat ? seat->LinkedPlayer() : nullptr;
+  std::shared_ptr<lg::Player> player = _controller.Binding()._shared(aPlayer);
   lg::GameplayManager& gameplay = *_controller.Gameplay();
-  if (!player) {
-    for (const std::shared_ptr<lg::Player>& candidate : gameplay.Players()) {
-      if (candidate.get() == &aPlayer) player = candidate;
-    }
-  }
   if (!player) return;
   _addToRankEntry({player, aRank, aReward});
   bool local = _controller.Binding().IsLocalPlayer(aPlayer);

@@ -31,13 +31,15 @@ class SeatBinding {
   bool IsPlayedHere(const lg::Player& aPlayer) const;
   bool IsLocalPlayer(const lg::Player& aPlayer) const;
 
+  // The engine's shared seat behind a reference that an event hands over; none once it is gone.
+  std::shared_ptr<lg::Player> _shared(const lg::Player& aPlayer) const;
+
   void _onPlayerJoined(lg::Player& aPlayer, bool aReady);
   void _onPlayerLeft(lg::Player& aPlayer);
 
  private:
   void _resetSeat(SeatSlot& seat);
   SeatSlot* _seatAmongOthers(const lg::Player& aPlayer);
-  std::shared_ptr<lg::Player> _shared(const lg::Player& aPlayer) const;
   lg::Corner _localCorner() const;
 
   GameController& _controller;

@@ -31,19 +31,6 @@ constexpr float kLongestKill = 3.0f;
 constexpr std::string_view kTypeNames[] = {"MOVE", "KILL", "XP", "JOIN_TOKEN", "BREAKE_JOINT", "END_GAME", "RANK_DONE"};
 }  // namespace
 
-std::shared_ptr<lg::Player> TokenEventQueue::_shared(lg::Player& aPlayer) const {
-  if (lg::GameplayManager* gameplay = _controller.Gameplay()) {
-    if (gameplay->LocalPlayer().get() == &aPlayer) return gameplay->LocalPlayer();
-    for (const std::shared_ptr<lg::Player>& player : gameplay->Players()) {
-      if (player.get() == &aPlayer) return player;
-    }
-  }
-  for (SeatSlot& seat : _controller.Seats()) {
-    if (seat.LinkedPlayer().get() == &aPlayer) return seat.LinkedPlayer();
-  }
-  return nullptr;
-}
-
 void TokenEventQueue::_onMoveToken(lg::Player& aPlayer, int aToken) {
   if (!_controller.IsConnected()) return;
   Log::Info("GameController: OnMoveToken {0} aToken: {1}", aPlayer.Nickname(), aToken);
@@ -52,7 +39,7 @@ void TokenEventQueue::_onMoveToken(lg::Player& aPlayer, int aToken) {
   int token = FirstOfJoint(aPlayer, aToken);
   int steps = GetStepsTaken(aPlayer, token, *seat);
   if (steps > 0) {
-    Queue({TokenEventType::MOVE, _shared(aPlayer), seat, token, steps, seat->HomeLock()});
+    Queue({TokenEventType::MOVE, _controller.Binding()._shared(aPlayer), seat, token, steps, seat->HomeLock()});
   }
   // The pawns mirror the engine at once, so that a move queued behind this one walks from here.
   lg::JointToken joint = lg::GameplayManager::getJointTokenFor(aPlayer, aToken);
@@ -77,14 +64,14 @@ void TokenEventQueue::_onKillToken(lg::Player& aAttacker, int aAttackerToken, lg
       if (EnginePosition(aVictim, pawn->Index()) == 0) pawn->SetPosition(0);
     }
   }
-  Queue({TokenEventType::KILL, _shared(aVictim), attackerSeat, victimToken, 0, false});
+  Queue({TokenEventType::KILL, _controller.Binding()._shared(aVictim), attackerSeat, victimToken, 0, false});
 }
 
 void TokenEventQueue::_onTokenJoined(lg::Player& aPlayer, int aFirstToken, int aSecondToken) {
   Log::Info("GameController: _onTokenJoined {0} aFirstToken: {1} aSecondToken: {2}", aPlayer.Nickname(), aFirstToken,
             aSecondToken);
   if (SeatSlot* seat = _controller.Binding()._getUIPlayer(aPlayer)) {
-    Queue({TokenEventType::JOIN_TOKEN, _shared(aPlayer), seat, aFirstToken, aSecondToken, false});
+    Queue({TokenEventType::JOIN_TOKEN, _controller.Binding()._shared(aPlayer), seat, aFirstToken, aSecondToken, false});
   }
 }
 
@@ -92,7 +79,8 @@ void TokenEventQueue::_onTokenBroken(lg::Player& aPlayer, int aFirstToken, int a
   Log::Info("GameController: _onTokenBroken {0} aFirstToken: {1} aSecondToken: {2}", aPlayer.Nickname(), aFirstToken,
             aSecondToken);
   if (SeatSlot* seat = _controller.Binding()._getUIPlayer(aPlayer)) {
-    Queue({TokenEventType::BREAKE_JOINT, _shared(aPlayer), seat, aFirstToken, aSecondToken, false});
+    Queue(
+        {TokenEventType::BREAKE_JOINT, _controller.Binding()._shared(aPlayer), seat, aFirstToken, aSecondToken, false});
   }
 }
 
@@ -103,7 +91,7 @@ void TokenEventQueue::_onXPGranted(lg::Player& aPlayer, int aToken, int xpGrante
   SeatSlot* seat = _controller.Binding()._getUIPlayer(aPlayer);
   if (seat == nullptr) return;
   int token = aToken < 0 ? -1 : FirstOfJoint(aPlayer, aToken);
-  Queue({TokenEventType::XP, _shared(aPlayer), seat, token, xpGranted, false});
+  Queue({TokenEventType::XP, _controller.Binding()._shared(aPlayer), seat, token, xpGranted, false});
 }
 
 void TokenEventQueue::Queue(TokenEventData record) {

@@ -54,7 +54,6 @@ class TokenEventQueue {
   void _tryKills(lg::Player& mover, SeatSlot& seat, int token);
   void _continueTurnAnimation(lg::Player& mover, SeatSlot& seat, int token);
   void _liftHomeLock(SeatSlot& seat);
-  std::shared_ptr<lg::Player> _shared(lg::Player& aPlayer) const;
 
   GameController& _controller;
   std::deque<TokenEventData> _EventQue;

@@ -6,9 +6,9 @@
 #include "engine/scene/scene_library.h"
 #include "engine/ui/canvas.h"
 #include "gameplay/engine/gameplay_manager.h"
+#include "gameplay/support/stderr_log.h"
 #include "match/board/ludo_path_object_controller.h"
 #include "match/board/register_board_types.h"
-#include "gameplay/support/stderr_log.h"
 #include "support/stand_in/online_device.h"
 
 namespace match_testing {
