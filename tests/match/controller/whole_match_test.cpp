@@ -54,6 +54,7 @@ TEST_P(WholeMatch, EndsWithTheBoardInStepAndEveryKillShownOnce) {
   const MatchCase& match = GetParam();
   testing_support::StandInWorld world(testing_support::StandInWorldOptions{7});
   std::vector<std::unique_ptr<MatchTable>> tables;
+  tables.reserve(static_cast<std::size_t>(match.devices));
   for (int device = 0; device < match.devices; ++device) {
     tables.push_back(std::make_unique<MatchTable>(world, 11 + static_cast<std::uint64_t>(device), match.mode));
   }
