@@ -1,5 +1,6 @@
 #include "app/register_game_types.h"
 
+#include "app/game/app_types.h"
 #include "app/sound/sound_types.h"
 #include "engine/register_types.h"
 #include "match/board/register_board_types.h"
@@ -14,6 +15,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   Kestrune::Tumbleyard::UI::RegisterScreenTypes(types);
   Kestrune::Tumbleyard::UI::RegisterBoardTypes(types);
   RegisterSoundTypes(types);
+  RegisterAppTypes(types);
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "toolkit/corbel.h"
+#include "toolkit/diagnostics/stack_trace.h"
 
 namespace CorbelEngine {
 namespace {
@@ -94,7 +95,10 @@ engine::gfx::Color Corbel::HexToColor(std::string_view hex) {
     parsed = ParsePair(std::string_view(digits).substr(i * 2, 2), channels[i]);
   }
   if (!parsed) {
-    Utils::Debugger::LogError("{0} is not a hexadecimal color", Instance().Owner(), digits);
+    // The section is named here, not at a flush: the toolkit's console has no buffer.
+    Diagnostics::StackSymbols symbols;
+    Utils::Debugger::LogError("{0} is not a hexadecimal color{1}", Instance().Owner(), digits,
+                              symbols.Section(Diagnostics::CaptureStack(0)));
     return {0, 0, 0, 1};
   }
   constexpr float kByte = 255.0f;

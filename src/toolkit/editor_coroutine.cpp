@@ -33,6 +33,9 @@ void EditorCoroutine::Update() {
   if (const auto* wait = std::get_if<EditorWaitForSeconds>(&current); wait != nullptr && wait->keepWaiting()) {
     return;
   }
+  if (const auto* download = std::get_if<EditorWebRequest>(&current); download != nullptr && download->keepWaiting()) {
+    return;
+  }
   if (!routine_.Next()) {
     Stop();
   }

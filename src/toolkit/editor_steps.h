@@ -8,14 +8,15 @@
 #include <variant>
 
 #include "toolkit/editor_wait_for_seconds.h"
+#include "toolkit/editor_web_request.h"
 
 namespace CorbelEngine {
 
 struct EditorStepsPromise;
 class EditorSteps;
 
-// What a step yields: nothing yet, a wait, a nested sequence, or a plain value.
-using EditorStepValue = std::variant<std::monostate, EditorWaitForSeconds, EditorSteps, std::any>;
+// What a step yields: nothing yet, a wait, a download, a nested sequence, or a plain value.
+using EditorStepValue = std::variant<std::monostate, EditorWaitForSeconds, EditorWebRequest, EditorSteps, std::any>;
 
 // A step sequence that its caller advances by hand, one step per Next(): a generator coroutine whose
 // body starts at the first Next() and whose yields are its steps. Unlike the engine's routines, nothing
@@ -70,12 +71,17 @@ struct EditorStepsPromise {
     current = wait;
     return {};
   }
+  std::suspend_always yield_value(EditorWebRequest request) {
+    current = std::move(request);
+    return {};
+  }
   std::suspend_always yield_value(EditorSteps&& nested) {
     current = std::move(nested);
     return {};
   }
   template <class T>
   requires(!std::is_same_v<std::remove_cvref_t<T>, EditorWaitForSeconds> &&
+           !std::is_same_v<std::remove_cvref_t<T>, EditorWebRequest> &&
            !std::is_same_v<std::remove_cvref_t<T>, EditorSteps>) std::suspend_always yield_value(T&& value) {
     current = std::any(std::forward<T>(value));
     return {};

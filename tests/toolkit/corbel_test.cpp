@@ -11,6 +11,7 @@ namespace {
 
 using CorbelEngine::Corbel;
 using testing::Contains;
+using testing::StartsWith;
 
 class CorbelTest : public testing::Test {
  protected:
@@ -141,12 +142,12 @@ TEST_F(CorbelTest, HexToColorReadsThreePairsAndReportsBadText) {
   const auto black = Corbel::HexToColor("#12");
   EXPECT_FLOAT_EQ(black.r + black.g + black.b, 0);
   EXPECT_FLOAT_EQ(black.a, 1);
-  EXPECT_THAT(device.ConsoleTexts(), Contains("12 is not a hexadecimal color"));
+  EXPECT_THAT(device.ConsoleTexts(), Contains(StartsWith("12 is not a hexadecimal color\n[STACK]\n - ")));
   const auto entries = runtime.Local<engine::Console>().Entries();
   ASSERT_FALSE(entries.empty());
   EXPECT_EQ(entries.back().context.Get(), &Corbel::Instance().Owner());
   Corbel::HexToColor("{0}{1}zz");
-  EXPECT_THAT(device.ConsoleTexts(), Contains("{0}{1}zz is not a hexadecimal color"));
+  EXPECT_THAT(device.ConsoleTexts(), Contains(StartsWith("{0}{1}zz is not a hexadecimal color\n")));
 }
 
 TEST_F(CorbelTest, TwoButtonPauseListenerPausesAndResumes) {

@@ -16,7 +16,34 @@ using CorbelEngine::EditorCoroutine;
 using CorbelEngine::EditorHost;
 using CorbelEngine::EditorSteps;
 using CorbelEngine::EditorWaitForSeconds;
+using CorbelEngine::EditorWebRequest;
 using Trace = std::vector<std::string>;
+
+// A network whose replies come only when polled, after a set number of polls.
+class SlowTransport final : public engine::HttpTransport {
+ public:
+  explicit SlowTransport(int pollsToReply) : pollsLeft_(pollsToReply) {}
+  engine::HttpRequestId Send(engine::HttpRequest request, ReplyHandler onReply, ProgressHandler) override {
+    url_ = request.url;
+    onReply_ = std::move(onReply);
+    return 1;
+  }
+  void Abort(engine::HttpRequestId) override {}
+  void Poll() override {
+    if (onReply_ && --pollsLeft_ == 0) {
+      engine::HttpReply reply;
+      reply.outcome = engine::HttpOutcome::Finished;
+      reply.status = 200;
+      reply.body = "reply to " + url_;
+      std::exchange(onReply_, {})(reply);
+    }
+  }
+
+ private:
+  int pollsLeft_;
+  std::string url_;
+  ReplyHandler onReply_;
+};
 
 EditorSteps Counting(Trace* trace, int steps) {
   for (int i = 0; i < steps; ++i) {
@@ -30,6 +57,15 @@ EditorSteps Waiting(Trace* trace) {
   trace->push_back("before");
   co_yield EditorWaitForSeconds(1);
   trace->push_back("after");
+}
+
+EditorSteps Downloading(Trace* trace, std::shared_ptr<engine::HttpTransport> transport) {
+  engine::HttpRequest request;
+  request.url = "https://content.tumbleyard.test/config.json";
+  EditorWebRequest download(std::move(transport), request);
+  trace->push_back("sent");
+  co_yield download;
+  trace->push_back(download.reply().body);
 }
 
 EditorSteps Nesting(Trace* trace) {
@@ -110,6 +146,25 @@ TEST_F(EditorCoroutineTest, OutsideAnEditorNothingTicksAndTheRoutineNeverAdvance
   device.Run(1);
   EXPECT_TRUE(trace.empty());
   EXPECT_TRUE(runner->IsRunning());
+}
+
+TEST_F(EditorCoroutineTest, ADownloadHoldsTheRoutineUntilItsReplyHasCome) {
+  const auto runner = EditorCoroutine::Start(Downloading(&trace, std::make_shared<SlowTransport>(3)));
+  Tick();
+  EXPECT_EQ(trace, (Trace{"sent"}));
+  Tick();  // the wait polls the network itself: nothing else runs it in edit mode
+  Tick();
+  EXPECT_EQ(trace, (Trace{"sent"}));
+  Tick();
+  EXPECT_EQ(trace, (Trace{"sent", "reply to https://content.tumbleyard.test/config.json"}));
+  EXPECT_FALSE(runner->IsRunning());
+}
+
+TEST_F(EditorCoroutineTest, ADownloadWithoutANetworkEndsAtOnceFailed) {
+  const auto runner = EditorCoroutine::Start(Downloading(&trace, nullptr));
+  Tick();
+  Tick();
+  EXPECT_EQ(trace, (Trace{"sent", ""}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/scene/scene_library.h"
 
+#include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -83,6 +85,19 @@ void SceneLibrary::Register(std::string name, Builder builder) { builders_[std::
 void SceneLibrary::Report(const std::string& error, std::string* out) {
   console_.LogError(error);
   if (out != nullptr) *out = error;
+}
+
+std::vector<std::string> SceneLibrary::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : builders_) names.push_back(name);
+  std::error_code ignored;
+  const std::filesystem::path folder = resources_.Root() / SceneSource::kFolder;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".xml") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
 }
 
 bool SceneLibrary::LoadScene(std::string_view name, std::string* error) {

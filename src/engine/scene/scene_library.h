@@ -47,6 +47,9 @@ class SceneLibrary final : public FrameSystem {
   GameObject* Instantiate(std::string_view templateName, GameObject* parent = nullptr,
                           const TemplateArguments& arguments = {}, std::string* error = nullptr);
 
+  // Every scene that LoadScene can open: the registered ones and the files of the scenes folder, sorted.
+  std::vector<std::string> SceneNames() const;
+
   // An object of the last loaded scene file by its id.
   GameObject* FindById(std::string_view id) const;
 

@@ -116,6 +116,8 @@ class GameplayManager {
   void _onFindGame(Player& aPlayer, bool aFound) { _lifecycle._onFindGame(aPlayer, aFound); }
   void _onGameJoined(Player& aPlayer, bool aReady) { _lifecycle._onGameJoined(aPlayer, aReady); }
   void _onGameLeft(Player& aPlayer) { _lifecycle._onGameLeft(aPlayer); }
+  // A seat dropped: it keeps its place for its rejoin, but the match does not wait on its turn.
+  void _onSeatDropped(Player& aPlayer) { _rulings.afterDrop(aPlayer); }
   void _onGameAborted(Player& aPlayer, StatusCode aCode) { _lifecycle._onGameAborted(aPlayer, aCode); }
   void _onGameEvent(Player& aPlayer, const platform::realtime::RoomEvent& aEvent) {
     _events._onGameEvent(aPlayer, aEvent);

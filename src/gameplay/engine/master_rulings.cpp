@@ -48,7 +48,8 @@ Corner MasterRulings::_getNextTurnCorner() const {
   for (int tried = 0; tried < 4; ++tried) {
     next = Successor(next, _manager.MaxPlayers());
     std::shared_ptr<Player> seat = _manager.getPlayerForCorner(next);
-    if (seat && !seat->IsKicked()) {
+    // A seat that dropped keeps its place; its turns pass until it is back.
+    if (seat && !seat->IsKicked() && seat->IsActive()) {
       Log::Info("GAMEPLAY: TURN: Changing turn => {0} to {1}", current, next);
       return next;
     }
@@ -228,18 +229,32 @@ void MasterRulings::onUndoRoll(Player& aPlayer) {
   if (IsRuling()) _manager._sender._sendTurnBeginEvent(aPlayer.Corner());
 }
 
+void MasterRulings::afterDrop(Player& aPlayer) {
+  TurnState& turn = _manager._turn;
+  bool becameMaster = IsRuling() && !turn.wasMaster;
+  turn.wasMaster = _manager.LocalPlayer()->IsMaster();
+  // The dropped seat stays in the match: only its turn, or a new master's duties, call for a ruling.
+  bool turnSeat = aPlayer.Corner() != Corner::None && aPlayer.Corner() == _manager.CurrentTurn();
+  if (turnSeat || becameMaster) _carryOn(turnSeat ? aPlayer.Corner() : Corner::None, becameMaster);
+}
+
 void MasterRulings::afterDeparture(Corner aCorner) {
   TurnState& turn = _manager._turn;
   bool becameMaster = IsRuling() && !turn.wasMaster;
   turn.wasMaster = _manager.LocalPlayer()->IsMaster();
+  if (IsRuling() && _playing() && _endWhenOneRemains()) return;
+  _carryOn(aCorner, becameMaster);
+}
+
+void MasterRulings::_carryOn(Corner aGoneCorner, bool aBecameMaster) {
   if (!IsRuling() || !_playing()) return;
-  if (_endWhenOneRemains()) return;
+  const TurnState& turn = _manager.Turn();
   std::shared_ptr<Player> current = _manager.CurrentTurnPlayer();
-  bool turnSeatGone = aCorner != Corner::None && aCorner == _manager.CurrentTurn();
-  if (turnSeatGone || !current || current->IsKicked() || (becameMaster && turn.turnEnded) ||
-      (becameMaster && turn.turnCorner == Corner::None)) {
+  bool turnSeatGone = aGoneCorner != Corner::None && aGoneCorner == _manager.CurrentTurn();
+  if (turnSeatGone || !current || current->IsKicked() || !current->IsActive() ||
+      (aBecameMaster && (turn.turnEnded || turn.turnCorner == Corner::None))) {
     _nextTurn();
-  } else if (becameMaster && (turn.pendingRulings > 0 || turn.turnCancelled)) {
+  } else if (aBecameMaster && (turn.pendingRulings > 0 || turn.turnCancelled)) {
     // What the old master owed this turn is lost with it: the seat gets its turn again.
     _manager._sender._sendTurnBeginEvent(current->Corner());
   }

@@ -39,6 +39,7 @@ class MasterRulings {
   void onUndoRoll(Player& aPlayer);
   // A seat has left (and been removed): the master, or the device that has just become master, goes on.
   void afterDeparture(Corner aCorner);
+  void afterDrop(Player& aPlayer);
 
  private:
   bool _killAllowed(const Player& aAttacker, int aAttackToken, const Player& aVictim, int aVictimToken) const;
@@ -50,6 +51,8 @@ class MasterRulings {
   // With one unfinished seat left, it takes the next rank and the match ends.
   bool _endWhenOneRemains();
   void _nextTurn();
+  // After a seat or the master went: the turn goes on, whoever rules now.
+  void _carryOn(Corner aGoneCorner, bool aBecameMaster);
   bool _playing() const;
 
   GameplayManager& _manager;

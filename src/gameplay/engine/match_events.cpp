@@ -65,7 +65,7 @@ bool IsHandled(std::uint8_t code) {
 
 bool IsTurnAction(Code code) {
   return code == Code::TurnEnd || code == Code::DiceRoll || code == Code::MoveToken || code == Code::UndoRoll ||
-         code == Code::GrantPowerup || code == Code::BotDone;
+         code == Code::GrantPowerup;
 }
 
 }  // namespace
@@ -290,6 +290,8 @@ void MatchEvents::_onGrantPowerup(Player& aPlayer, const Payload& aPayload) {
 }
 
 void MatchEvents::_onBotDone(Player& aPlayer) {
+  // A computer seat reports done for a turn that may have moved on meanwhile.
+  if (!_isTurnSeat(aPlayer)) return;
   Log::Info("GAMEPLAY: EVENT: BOT-DONE: Local bot {0} is done with it's turn!", aPlayer.Nickname());
   _manager.OnBotDone.Raise(aPlayer);
 }

@@ -145,6 +145,7 @@ void MatchLifecycle::_onGameJoined(Player& aPlayer, bool aReady) {
     auto& players = _manager._players;
     if (std::none_of(players.begin(), players.end(), [&](const auto& seat) { return seat.get() == &aPlayer; })) {
       players.insert(players.begin(), _manager._playerLocal);
+      _manager._turn.Resume();
     }
     if (room != nullptr && room->PlayerCount() == 1) {
       Log::Info("GAMEPLAY: {0}: Setting up initial state...", aPlayer.Nickname());

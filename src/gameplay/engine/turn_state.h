@@ -33,6 +33,14 @@ struct TurnState {
     turnEnded = true;
     pendingRulings = 0;
   }
+  // Back in the room after a drop: what was in flight is lost, and the next turn begins afresh.
+  void Resume() {
+    turnCorner = Corner::None;
+    turnEnded = false;
+    turnCancelled = false;
+    pendingRulings = 0;
+    actionsInFlight = 0;
+  }
   void ActionCameBack() {
     if (actionsInFlight > 0) --actionsInFlight;
   }

@@ -20,6 +20,8 @@ void Player::connect(const std::string& aUID, const std::string& aAuthToken, con
   SetAppId(std::string(Constants::AppId));
   SetAppVersion(std::string(Constants::AppVersion));
   SetUserId(aUID);
+  // A client that signs in again (a rejoin) carries the new token alone.
+  ClearAuthParameters();
   AddAuthParameter("username", aUID);
   AddAuthParameter("token", aAuthToken);
   SetNickName(aNickname);
@@ -102,8 +104,11 @@ void Player::OnEvent(const pr::RoomEvent& event) {
   bool onGameServer = Server() == pr::ServerKind::GameServer;
   if (code == static_cast<std::uint8_t>(wr::EventCode::Leave)) {
     if (!onGameServer) return;
+    const auto* leave = std::get_if<wr::LeaveEvent>(&event.Wire());
     if (_isOwn(event)) {
       OnGameLeft.Raise(event.ActorNumber());
+    } else if (leave != nullptr && leave->inactive) {
+      OnPlayerDropped.Raise(event.ActorNumber());
     } else {
       OnPlayerLeft.Raise(event.ActorNumber());
     }

@@ -36,6 +36,8 @@ class Player : public platform::realtime::RealtimeClient {
   engine::Event<std::int32_t> OnGameLeft;
   engine::Event<std::int32_t> OnPlayerJoined;
   engine::Event<std::int32_t> OnPlayerLeft;
+  // Another actor dropped and waits, inactive, for its rejoin.
+  engine::Event<std::int32_t> OnPlayerDropped;
   engine::Event<> OnDisconnect;
   engine::Event<StatusCode> OnDisconnectError;
   engine::Event<const platform::realtime::RoomEvent&> OnGameEvent;

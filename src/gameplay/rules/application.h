@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "gameplay/rules/device_link.h"
+
 namespace Kestrune::Ludo::Gameplay {
 
 // The lobby mode a match was launched from.
@@ -22,10 +24,8 @@ class IApplication {
 };
 
 // The device's application, as it registered itself; none until it does.
-class ApplicationLink {
+class ApplicationLink : public DeviceLink<IApplication> {
  public:
-  static void Set(IApplication* application);
-  static IApplication* Get();
   // Online when no application is registered.
   static MatchMode CurrentGameType();
   // Character 1 when no application is registered.

@@ -7,8 +7,8 @@
 #include "gameplay/protocol/keys.h"
 #include "gameplay/rules/application.h"
 #include "gameplay/rules/constants.h"
-#include "gameplay/seats/local_account.h"
 #include "gameplay/seats/seat_accounts.h"
+#include "services/account/account_manager.h"
 #include "toolbox/config/game_config.h"
 #include "toolbox/logging/log.h"
 #include "toolbox/util/helpers.h"
@@ -20,6 +20,7 @@ namespace wr = wire::realtime;
 using Kestrune::ToolBox::Common::Utilities::Helpers;
 using Kestrune::ToolBox::Common::Utilities::Logger::Log;
 using Keys = ProtocolKeys;
+namespace Accounts = Kestrune::ToolBox::Accounts;
 
 PlayerLocal::PlayerLocal(GameplayManager& aManager, PlayerType aType)
     : Player(&aManager, aType), _peer(std::make_unique<ToolBox::Photon::Player>()) {
@@ -64,6 +65,7 @@ void PlayerLocal::_attachHandlers(bool aGameEvents) {
   _subscriptions.push_back(peer.OnGameLeft.Subscribe([this](std::int32_t actor) { _onGameLeft(actor); }));
   _subscriptions.push_back(peer.OnPlayerJoined.Subscribe([this](std::int32_t actor) { _onPlayerJoined(actor); }));
   _subscriptions.push_back(peer.OnPlayerLeft.Subscribe([this](std::int32_t actor) { _onPlayerLeft(actor); }));
+  _subscriptions.push_back(peer.OnPlayerDropped.Subscribe([this](std::int32_t actor) { _onPlayerDropped(actor); }));
   if (aGameEvents) {
     _subscriptions.push_back(peer.OnGameEvent.Subscribe([this](const pr::RoomEvent& event) { _onGameEvent(event); }));
   }
@@ -71,24 +73,20 @@ void PlayerLocal::_attachHandlers(bool aGameEvents) {
 
 void PlayerLocal::connect() {
   _attachHandlers(true);
-  ILocalAccount* account = LocalAccountLink::Get();
-  if (account == nullptr) {
-    Log::Error("PLAYER: {0}: connect: Failed => {1}", _kindName(), "no signed-in account");
-    _manager->_onPlayerReady(*this, false);
-    return;
-  }
   std::weak_ptr<bool> alive = _alive;
-  account->getPhotonToken(std::string(ToolBox::Photon::Constants::AppId),
-                          [this, alive, account](int code, const std::string& token) {
-                            if (alive.expired()) return;
-                            if (code != ILocalAccount::kReturnCodeOk) {
-                              Log::Error("PLAYER: {0}: connect: Failed => {1}", _kindName(), code);
-                              _manager->_onPlayerReady(*this, false);
-                              return;
-                            }
-                            if (!_manager->Region().empty()) _peer->SetRegion(_manager->Region());
-                            _peer->connect(account->Id(), token, account->Nickname(), account->Avatar());
-                          });
+  Accounts::AccountManager::getPhotonToken(
+      ToolBox::Photon::Constants::AppId,
+      [this, alive](Accounts::ReturnCode code, const std::optional<std::string>& token) {
+        if (alive.expired()) return;
+        if (code != Accounts::ReturnCode::OK || !token || token->empty()) {
+          Log::Error("PLAYER: {0}: connect: Failed => {1}", _kindName(), static_cast<int>(code));
+          _manager->_onPlayerReady(*this, false);
+          return;
+        }
+        if (!_manager->Region().empty()) _peer->SetRegion(_manager->Region());
+        const Accounts::MutablePlayer& player = Accounts::AccountManager::LocalPlayer();
+        _peer->connect(player.Id(), *token, player.Nickname(), player.Avatar());
+      });
 }
 
 void PlayerLocal::disconnect() {
@@ -161,6 +159,14 @@ void PlayerLocal::_onPlayerLeft(std::int32_t aActorId) {
   std::shared_ptr<Player> seat = _manager->getPlayerForActorId(aActorId);
   Log::Info("PLAYER: LEFT: {0}: actor={1}", aActorId, seat ? seat->ToString() : std::string("none"));
   if (seat) _manager->_onGameLeft(*seat);
+}
+
+void PlayerLocal::_onPlayerDropped(std::int32_t aActorId) {
+  // Every client of the device hears of it; the user's seat speaks for the device.
+  if (Type() != PlayerType::Local) return;
+  std::shared_ptr<Player> seat = _manager->getPlayerForActorId(aActorId);
+  Log::Info("PLAYER: DROPPED: {0}: actor={1}", aActorId, seat ? seat->ToString() : std::string("none"));
+  if (seat) _manager->_onSeatDropped(*seat);
 }
 
 void PlayerLocal::_nameOnEntry(const pr::RoomActor* aActor) {

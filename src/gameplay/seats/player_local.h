@@ -60,6 +60,7 @@ class PlayerLocal : public Player {
   virtual void _onGameLeft(std::int32_t aActorId);
   virtual void _onPlayerJoined(std::int32_t aActorId);
   virtual void _onPlayerLeft(std::int32_t aActorId);
+  void _onPlayerDropped(std::int32_t aActorId);
   void _onGameEvent(const platform::realtime::RoomEvent& aEvent);
 
   std::string _avatar;

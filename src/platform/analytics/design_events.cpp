@@ -58,4 +58,15 @@ bool DesignEvents::PurchaseEvent(std::string_view currency, std::int32_t amount,
                        {"cartType", cartType}});
 }
 
+bool DesignEvents::ProgressionEvent(ProgressionStatus status, std::string_view first, std::string_view second) {
+  if (!initialized_ || first.empty()) return false;
+  constexpr std::string_view kStatus[] = {"start", "complete", "fail"};
+  nlohmann::ordered_json record = {{"client", kClient},
+                                   {"kind", "progression"},
+                                   {"status", kStatus[static_cast<std::size_t>(status)]},
+                                   {"first", first}};
+  if (!second.empty()) record["second"] = second;
+  return file_.Append(record);
+}
+
 }  // namespace platform::analytics

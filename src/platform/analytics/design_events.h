@@ -14,6 +14,8 @@ class AnalyticsFile;
 
 // Whether currency comes in (a reward) or goes out (a bet, a power-up).
 enum class ResourceFlow : std::uint8_t { Source, Sink };
+// Where a player stands on a ladder of steps, such as the medals.
+enum class ProgressionStatus : std::uint8_t { Start, Complete, Fail };
 
 // The design-event client: ":"-joined event ids with an optional value, and the resource and
 // purchase events of the economy. It reports nothing until Initialize() has been called, which the
@@ -31,6 +33,7 @@ class DesignEvents {
                      std::string_view itemId);
   bool PurchaseEvent(std::string_view currency, std::int32_t amount, std::string_view itemType, std::string_view itemId,
                      std::string_view cartType);
+  bool ProgressionEvent(ProgressionStatus status, std::string_view first, std::string_view second = {});
 
  private:
   AnalyticsFile& file_;

@@ -52,6 +52,8 @@ class RealtimeClient {
   // Custom authentication: what the service's check receives.
   const wire::realtime::AuthParameters& AuthParameters() const { return authParameters_; }
   void AddAuthParameter(std::string key, std::string value);
+  // Before signing in again with new values.
+  void ClearAuthParameters() { authParameters_.clear(); }
   wire::realtime::ClientRole Role() const { return role_; }
   // A hosted seat's client ignores room events and never becomes master.
   void SetRole(wire::realtime::ClientRole role) { role_ = role; }

@@ -1,9 +1,10 @@
 #include "server/economy/economy_settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+
+#include "server/content/configuration.h"
 
 namespace server::economy {
 
@@ -28,10 +29,8 @@ void ReadPrices(const nlohmann::json& options, const char* key, std::vector<std:
 EconomySettings LoadEconomySettings(const std::filesystem::path& configFile) {
   EconomySettings settings;
   if (!std::filesystem::exists(configFile)) return settings;
-  std::ifstream stream(configFile, std::ios::binary);
+  const nlohmann::json config = content::ReadConfiguration(configFile);
   try {
-    if (!stream) throw std::runtime_error("cannot be read");
-    const nlohmann::json config = nlohmann::json::parse(stream);
     const auto options = config.find("gameOptions");
     if (options == config.end()) return settings;
     ReadPrices(*options, "diePowerUpGems", settings.powerUpGems);

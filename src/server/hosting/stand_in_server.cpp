@@ -17,6 +17,7 @@
 #include "server/hosting/webhook_queue.h"
 #include "server/http/https_front.h"
 #include "server/http/server_key.h"
+#include "server/push/push_relay.h"
 #include "server/rooms/room_server.h"
 #include "server/social/social_directory.h"
 #include "server/store/data_folder.h"
@@ -50,6 +51,7 @@ struct StandInServer::Parts {
         database(store::Database::Open(folder.File("backend.sqlite"))),
         key(http::ServerKey::LoadOrCreate(folder.Path())),
         run(Hex(options.backendSettings.randomBytes(kRunIdBytes))),
+        push(options.backendSettings.nowMilliseconds, options.backendSettings.randomBytes),
         backend(*database, backend::Catalogue::Load(options.contentFolder / "catalogue.json"),
                 std::move(options.backendSettings)),
         economy(backend, economy::LoadEconomySettings(options.contentFolder / "config.json")),
@@ -60,12 +62,13 @@ struct StandInServer::Parts {
         geo(CountryOf(options)),
         social(backend),
         ads(backend, ads::StandInAdNetworks()),
-        front(key, backend, {&content, &web, &geo, &social, &ads}) {}
+        front(key, backend, {&content, &web, &geo, &social, &ads, &push}) {}
 
   store::DataFolder folder;
   std::unique_ptr<store::Database> database;
   http::ServerKey key;
   std::string run;
+  push::PushRelay push;
   backend::Backend backend;
   economy::Economy economy;
   WebhookQueue webhooks;

@@ -34,7 +34,7 @@ std::string HostName(const httplib::Request& request) {
 }
 
 ServiceRequest Plain(const httplib::Request& request) {
-  ServiceRequest plain{HostName(request), request.method, request.path, {}, request.body, {}};
+  ServiceRequest plain{HostName(request), request.method, request.path, {}, request.body};
   for (const auto& [name, value] : request.headers) plain.headers.emplace(LowerCase(name), value);
   if (const auto mark = request.target.find('?'); mark != std::string::npos)
     plain.query = request.target.substr(mark + 1);

@@ -14,7 +14,8 @@ struct ServiceRequest {
   std::string path;
   std::map<std::string, std::string> headers;  // names in lower case
   std::string body;
-  std::string query;  // what follows the '?', as it was sent
+  // What follows the "?", as sent. Initialised, so that brace lists without it stay complete.
+  std::string query = {};
 
   std::string Header(const std::string& lowerCaseName) const {
     const auto found = headers.find(lowerCaseName);

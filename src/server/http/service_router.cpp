@@ -4,10 +4,12 @@
 #include "server/backend/backend.h"
 #include "server/content/content_files.h"
 #include "server/geo/geo_service.h"
+#include "server/push/push_relay.h"
 #include "server/social/social_directory.h"
 #include "server/web/web_service.h"
 #include "wire/ads/ad_endpoints.h"
 #include "wire/backend/endpoints.h"
+#include "wire/push/endpoints.h"
 
 namespace server::http {
 
@@ -80,6 +82,14 @@ bool ServiceRouter::AnswerOtherHost(const ServiceRequest& request, ServiceReply&
   }
   if (request.host == wire::ads::kHost && otherHosts_.ads != nullptr) {
     auto answer = otherHosts_.ads->Handle(request.method, request.path, request.body);
+    reply.status = answer.status;
+    reply.body = std::move(answer.body);
+    reply.contentType = kJson;
+    return true;
+  }
+  if (request.host == wire::push::endpoints::kHost && otherHosts_.push != nullptr) {
+    const std::string token = request.Header(LowerCase(wire::push::endpoints::kTokenHeader));
+    auto answer = otherHosts_.push->Handle({request.method, request.path, token, request.body});
     reply.status = answer.status;
     reply.body = std::move(answer.body);
     reply.contentType = kJson;

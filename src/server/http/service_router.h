@@ -13,6 +13,9 @@ class ContentFiles;
 namespace server::geo {
 class GeoService;
 }
+namespace server::push {
+class PushRelay;
+}
 namespace server::web {
 class WebService;
 }
@@ -34,6 +37,7 @@ struct OtherHosts {
   const geo::GeoService* geo = nullptr;
   social::SocialDirectory* social = nullptr;
   ads::AdNetworks* ads = nullptr;
+  push::PushRelay* push = nullptr;
 };
 
 // Sends each request to the service its host names. Plain request-to-reply code, so that the HTTPS

@@ -1,11 +1,10 @@
 #include "server/web/web_rules.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "server/content/configuration.h"
 #include "server/store/wallet_store.h"
 
 namespace server::web {
@@ -46,12 +45,9 @@ WebRules Read(const nlohmann::json& config) {
 }  // namespace
 
 WebRules LoadWebRules(const std::filesystem::path& configFile) {
-  std::ifstream stream(configFile, std::ios::binary);
-  if (!stream) throw std::runtime_error("configuration " + configFile.string() + ": cannot be read");
-  std::ostringstream text;
-  text << stream.rdbuf();
+  const nlohmann::json config = content::ReadConfiguration(configFile);
   try {
-    return Read(nlohmann::json::parse(text.str()));
+    return Read(config);
   } catch (const std::exception& error) {
     throw std::runtime_error("configuration " + configFile.string() + ": " + error.what());
   }

@@ -2,14 +2,14 @@
 
 #include <string_view>
 
+#include "wire/backend/player_keys.h"
+
 namespace Kestrune::ToolBox::Accounts {
 
-// The backend's names for the two currencies and for the balances it credits outside them.
-inline constexpr std::string_view kCurrencyCoins = "CO";
-inline constexpr std::string_view kCurrencyGems = "GE";
-inline constexpr std::string_view kBalanceCoins = "balance_coins";
-inline constexpr std::string_view kBalanceGems = "balance_gems";
-inline constexpr std::string_view kLocationKey = "location";
+// The backend's names for the balances it credits outside the currencies, and for the location.
+using wire::backend::kBalanceCoins;
+using wire::backend::kBalanceGems;
+inline constexpr std::string_view kLocationKey = wire::backend::kLocation;
 
 class Constants {
  public:

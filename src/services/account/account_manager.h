@@ -12,6 +12,7 @@
 #include "services/account/account_enums.h"
 #include "services/account/mutable_player.h"
 #include "toolbox/core/singleton_behaviour.h"
+#include "wire/backend/player_keys.h"
 
 namespace Kestrune::ToolBox::Accounts {
 
@@ -22,10 +23,10 @@ class AccountManager : public Common::Core::SingletonBehaviour<AccountManager> {
   static constexpr std::string_view kTypeName = "AccountManager";
   static void Describe(engine::TypeBuilder<AccountManager>& /*type*/) {}
 
-  static constexpr std::string_view VC_COINS = "CO";
-  static constexpr std::string_view VC_GEMS = "GE";
-  static constexpr std::string_view BALANCE_COINS = "balance_coins";
-  static constexpr std::string_view BALANCE_GEMS = "balance_gems";
+  static constexpr std::string_view VC_COINS = wire::backend::kCoins;
+  static constexpr std::string_view VC_GEMS = wire::backend::kGems;
+  static constexpr std::string_view BALANCE_COINS = wire::backend::kBalanceCoins;
+  static constexpr std::string_view BALANCE_GEMS = wire::backend::kBalanceGems;
   static constexpr std::string_view PROFILE_DEFAULT_NICKNAME = "Player";
   static constexpr std::string_view PROFILE_DEFAULT_AVATAR =
       "https://content.tumbleyard.test/content/ludo/avatars/default.png";

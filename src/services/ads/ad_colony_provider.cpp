@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ads/ad_screen.h"
 #include "services/account/account_manager.h"
 #include "services/social/facebook_manager.h"
 #include "toolbox/logging/log.h"
@@ -43,7 +44,9 @@ const std::map<AdType, std::string>& AdColonyProvider::AVAILABLE_ZONES() {
 }
 
 AdColonyProvider::AdColonyProvider(engine::Runtime& runtime)
-    : IADProvider(AdProviderType::ADCOLONY), _client(runtime, std::string(wire::ads::kNetworkOne)) {}
+    : IADProvider(AdProviderType::ADCOLONY), _client(runtime, std::string(wire::ads::kNetworkOne)) {
+  _client.SetPresenter(std::make_shared<platform::ads::AdScreen>(runtime));
+}
 
 void AdColonyProvider::initialize() {
   auto& on = _client.On();
@@ -153,14 +156,7 @@ void AdColonyProvider::_cacheAd() {
 bool AdColonyProvider::isAvailable(AdType aType) { return aType == AdType::REWARDED && _isRewardedVideoCached; }
 
 void AdColonyProvider::showAd(AdType aType) {
-  if (!_isReady) {
-    Log::Error("ADS: PROVIDER: {0}: showAd: Not ready!", ProviderName());
-    return;
-  }
-  if (aType != AdType::REWARDED) {
-    Log::Error("ADS: PROVIDER: {0}: showAd: Unsupported ad type => {1}", ProviderName(), aType);
-    return;
-  }
+  if (!_mayShow(aType)) return;
   if (!_isRewardedVideoCached || !_ad) {
     Log::Error("ADS: PROVIDER: {0}: showAd: Ad not cached => {1}", ProviderName(), aType);
     _isRewardedVideoCached = false;

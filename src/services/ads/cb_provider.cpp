@@ -1,5 +1,6 @@
 #include "services/ads/cb_provider.h"
 
+#include "platform/ads/ad_screen.h"
 #include "toolbox/logging/log.h"
 
 namespace Kestrune::ToolBox::Ads::Providers {
@@ -7,7 +8,9 @@ namespace Kestrune::ToolBox::Ads::Providers {
 using Common::Utilities::Logger::Log;
 using platform::ads::CachingAdClient;
 
-CBProvider::CBProvider(engine::Runtime& runtime) : IADProvider(AdProviderType::CHARTBOOST), _client(runtime) {}
+CBProvider::CBProvider(engine::Runtime& runtime) : IADProvider(AdProviderType::CHARTBOOST), _client(runtime) {
+  _client.Network().SetPresenter(std::make_shared<platform::ads::AdScreen>(runtime));
+}
 
 void CBProvider::initialize() {
   auto& on = _client.On();
@@ -47,14 +50,7 @@ bool CBProvider::isAvailable(AdType aType) {
 }
 
 void CBProvider::showAd(AdType aType) {
-  if (!_isReady) {
-    Log::Error("ADS: PROVIDER: {0}: showAd: Not ready!", ProviderName());
-    return;
-  }
-  if (aType != AdType::REWARDED) {
-    Log::Error("ADS: PROVIDER: {0}: showAd: Unsupported ad type => {1}", ProviderName(), aType);
-    return;
-  }
+  if (!_mayShow(aType)) return;
   if (!isAvailable(aType)) {
     Log::Error("ADS: PROVIDER: {0}: showAd: Ad not cached => {1}", ProviderName(), aType);
     return;

@@ -37,6 +37,8 @@ class IADProvider {
 
  protected:
   explicit IADProvider(AdProviderType aType) : _providerType(aType) {}
+  // Whether a video of the type may be shown at all; logs why not.
+  bool _mayShow(AdType aType) const;
 
   AdProviderType _providerType;
   std::string _userId;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/runtime.h"
+#include "platform/social/social_dialog_screens.h"
 #include "toolbox/logging/log.h"
 #include "toolkit/text/composite_format.h"
 
@@ -52,6 +53,7 @@ void FacebookManager::initialize() {
   SingletonBehaviour::initialize();
   _client = std::make_unique<social::SocialClient>(GetRuntime());
   _client->SetGraphVersion(std::string(FB_API_VERSION));
+  _client->SetDialogs(std::make_shared<social::SocialDialogScreens>(GetRuntime()));
   auto self = Self();
   _client->Init([self] {
     if (self) Log::Info("FACEBOOK: Initialized => {0}", self->_client->IsInitialized());

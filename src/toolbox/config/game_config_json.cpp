@@ -123,20 +123,6 @@ std::shared_ptr<GameConfig> ReadGameConfig(const Json& object, std::string* erro
   return config;
 }
 
-void MergeConfigOverride(Json& base, const Json& override) {
-  for (const auto& [key, value] : override.items()) {
-    if (value.is_null()) continue;
-    auto found = base.find(key);
-    if (found != base.end() && found->is_object() && value.is_object()) {
-      MergeConfigOverride(*found, value);
-    } else if (found != base.end() && found->is_array() && value.is_array()) {
-      found->insert(found->end(), value.begin(), value.end());
-    } else {
-      base[key] = value;
-    }
-  }
-}
-
 std::shared_ptr<GameConfig> GameConfig::FromJsonText(std::string_view text, std::string* error) {
   return ReadGameConfig(Json::parse(text, nullptr, false), error);
 }

@@ -4,6 +4,7 @@
 #include "toolbox/config/url_join.h"
 #include "toolbox/downloads/download_manager.h"
 #include "toolbox/logging/log.h"
+#include "wire/config/platform_override.h"
 
 namespace Kestrune::Tumbleyard {
 
@@ -36,7 +37,7 @@ std::shared_ptr<GameConfig> ReadWithOverride(const std::string& body) {
       error = "the platform override is no JSON object";
       config = nullptr;
     } else {
-      MergeConfigOverride(object, override);
+      wire::config::MergeConfigOverride(object, override);
       config = ReadGameConfig(object, &error);
     }
   }

@@ -120,7 +120,8 @@ void Log::_internalLog(LogLevel level, std::string message) {
   if (state == nullptr) return;
   std::string time = LocalTimeText(state->_runtime->GetWorld().clock->UtcMilliseconds());
   std::vector<void*> stack;
-  if (level == LogLevel::ERROR || state->_stackTraceEnabled) stack = CaptureStack(kLoggerFrames);
+  if (level == LogLevel::ERROR || state->_stackTraceEnabled)
+    stack = CorbelEngine::Diagnostics::CaptureStack(kLoggerFrames);
   std::string line;
   line.reserve(state->_appIdentifier.size() + message.size() + 32);
   line.append(state->_appIdentifier).append(": ").append(LogLevelName(level)).append(": ").append(time).append(": ");

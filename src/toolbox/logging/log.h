@@ -9,7 +9,7 @@
 
 #include "toolbox/logging/log_level.h"
 #include "toolbox/logging/logger_sink.h"
-#include "toolbox/logging/stack_trace.h"
+#include "toolkit/diagnostics/stack_trace.h"
 #include "toolkit/text/composite_format.h"
 
 namespace engine {
@@ -30,7 +30,7 @@ struct LogState {
   bool _immediateMode = false;
   LogList _logList;
   std::vector<std::vector<void*>> _pendingStacks;  // one per line of _logList, empty when it has none
-  StackSymbols _symbols;
+  CorbelEngine::Diagnostics::StackSymbols _symbols;
   std::mutex _logListLock;
   const engine::Runtime* _runtime;
 };

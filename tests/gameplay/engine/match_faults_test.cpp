@@ -81,8 +81,8 @@ TEST(MatchFaultsTest, NobodyWinsByQuittingAndThePlayerLeftBehindIsRanked) {
   rig.Table(1).Shutdown();
   ASSERT_TRUE(rig.Run(30, [&] { return rig.Table(1).ShutDown(); }));
   rig.World().SettleForwarded();
-  EXPECT_EQ(rig.Coins(rig.Table(0).Account().Id()), kStartingCoins - 100);
-  EXPECT_EQ(rig.Coins(rig.Table(1).Account().Id()), kStartingCoins + 100);
+  EXPECT_EQ(rig.Coins(rig.Table(0).AccountId()), kStartingCoins - 100);
+  EXPECT_EQ(rig.Coins(rig.Table(1).AccountId()), kStartingCoins + 100);
 }
 
 TEST(MatchFaultsTest, WhenTheMasterLeavesTheNextMasterCarriesTheMatchOn) {
@@ -108,6 +108,27 @@ TEST(MatchFaultsTest, WhenTheMasterLeavesTheNextMasterCarriesTheMatchOn) {
   for (const auto& [corner, rank] : ranks) places.insert(rank.first);
   EXPECT_EQ(places, (std::set<int>{1, 2, 3})) << "the finishers take the places without a gap";
   EXPECT_EQ(FirstDifference(rig.Table(2).Story(), rig.Table(1).Story()), std::string());
+}
+
+TEST(MatchFaultsTest, ASeatThatDropsRejoinsWithItsTokensAndPlaysOn) {
+  TableRig rig(26);
+  rig.Add(Options(lg::GameType::Classic, 2));
+  rig.Add(Options(lg::GameType::Classic, 2));
+  rig.Seat();
+  ASSERT_TRUE(rig.Run(120, [&] { return rig.Table(0).Story().size() > 40; }));
+  rig.World().SeverRoomLink(rig.Device(1).runtime().GetWorld());
+  ASSERT_TRUE(rig.Run(30, [&] { return !rig.Table(1).Initialized(); })) << "the seat's client never reported the loss";
+  std::vector<std::int32_t> held = rig.Table(0).Seats().at(lg::Corner::TopRight).tokens;
+  ASSERT_TRUE(rig.Run(30, [&] { return rig.Table(1).Initialized(); })) << "the rejoin did not get in";
+  EXPECT_EQ(rig.Table(1).Rejoins(), 1);
+  std::map<lg::Corner, SeatView> seats = rig.Table(1).Seats();
+  ASSERT_EQ(seats.size(), 2U) << "the rejoined user's seat stands for the device again, beside the other seat";
+  EXPECT_EQ(seats.at(lg::Corner::TopRight).tokens, held) << "it resumes from the tokens it had";
+  ASSERT_TRUE(rig.Run(6000, [&] { return rig.Every([](HeadlessTable& t) { return t.Ended(); }); }))
+      << "the match goes on to its end";
+  EXPECT_EQ(rig.Table(1).Seats(), rig.Table(0).Seats());
+  EXPECT_EQ(rig.Table(1).Ranks(), rig.Table(0).Ranks());
+  EXPECT_EQ(rig.Table(0).Ranks().size(), 2U);
 }
 
 TEST(MatchFaultsTest, EventsThatNoHonestDeviceSendsAreDropped) {

@@ -89,7 +89,7 @@ TEST_P(WholeMatchTest, PlaysToTheEndAndEveryDeviceAgrees) {
   rig_.World().SettleForwarded();
   bool counts = s.mode == lg::MatchMode::Online || s.mode == lg::MatchMode::Private;
   for (std::size_t i = 0; i < rig_.Size(); ++i) {
-    std::string account = rig_.Table(i).Account().Id();
+    std::string account = rig_.Table(i).AccountId();
     auto seat =
         std::find_if(seats.begin(), seats.end(), [&](const auto& entry) { return entry.second.userId == account; });
     ASSERT_NE(seat, seats.end());

@@ -5,28 +5,25 @@
 #include "gameplay/engine/generic_helpers.h"
 #include "gameplay/rules/constants.h"
 #include "gameplay/support/stderr_log.h"
+#include "services/account/account_manager.h"
 
 namespace gameplay_testing {
+
+namespace Accounts = Kestrune::ToolBox::Accounts;
 
 namespace {
 constexpr double kThink = 0.3;  // how long a person or an animation takes, in seconds
 constexpr double kFrameSeconds = 0.05;
 }  // namespace
 
-HeadlessTable::HeadlessTable(testing_support::OnlineDevice& device, std::string deviceId, TableOptions options)
-    : _device(device),
-      _options(std::move(options)),
-      _account(*device.runtime().GetWorld().http, std::move(deviceId),
-               "Player " + std::to_string(device.runtime().GetWorld().seed)),
-      _application(_options.mode),
-      _board(_options.type) {}
+HeadlessTable::HeadlessTable(testing_support::OnlineDevice& device, TableOptions options)
+    : _device(device), _options(std::move(options)), _application(_options.mode), _board(_options.type) {}
 
 HeadlessTable::~HeadlessTable() {
   engine::Runtime::Scope scope(_device.runtime());
   _subscriptions.clear();
   _engine.reset();
   lg::ApplicationLink::Set(nullptr);
-  lg::LocalAccountLink::Set(nullptr);
 }
 
 void HeadlessTable::Start(std::string roomName) {
@@ -34,9 +31,9 @@ void HeadlessTable::Start(std::string roomName) {
   _roomName = std::move(roomName);
   StderrLog::AttachIfAsked(std::to_string(_device.runtime().GetWorld().seed));
   lg::ApplicationLink::Set(&_application);
-  lg::LocalAccountLink::Set(&_account);
   lg::GameplayManager::initializeGlobal();
-  _account.SignIn();
+  Accounts::AccountManager::login(Accounts::AccountType::GUEST,
+                                  [this](Accounts::ReturnCode code) { _signedIn = code == Accounts::ReturnCode::OK; });
 }
 
 void HeadlessTable::_subscribe() {
@@ -48,10 +45,19 @@ void HeadlessTable::_subscribe() {
   _subscriptions.push_back(engine.OnPlayerJoined.Subscribe([this](lg::Player&, bool ok) {
     if (!ok) ++_refusedSeats;
   }));
+  _subscriptions.push_back(engine.OnGameAborted.Subscribe([this](lg::Player& seat, lg::GameplayManager::StatusCode) {
+    // As the match controller does: the user's seat rejoins its room after a moment.
+    if (&seat != _engine->LocalPlayer().get() || _joinedRoom.empty()) return;
+    _initialized = false;
+    _rejoinAt = _device.clock().Seconds() + 1.0;
+  }));
   _subscriptions.push_back(engine.OnInitialized.Subscribe([this](bool ok) {
+    bool again = _initializeAnswer.has_value();
     _initializeAnswer = ok;
     _initialized = ok;
     if (!ok) return;
+    _joinedRoom = _engine->CurrentRoom()->Name();
+    if (again) return;
     for (int bot = 0; bot < _options.botsAtOnce; ++bot) _engine->addBot();
     for (const std::string& name : _options.natives) _engine->addNativePlayer(&name, nullptr);
   }));
@@ -98,7 +104,7 @@ void HeadlessTable::Drive() {
   engine::Runtime::Scope scope(_device.runtime());
   double now = _device.clock().Seconds();
   if (!_started) {
-    if (!_account.SignedIn()) return;
+    if (!_signedIn) return;
     _started = true;
     _engine = std::make_unique<lg::GameplayManager>(&_board, _options.type, _options.seats, _options.bet,
                                                     _options.isPrivate, std::string());
@@ -109,6 +115,11 @@ void HeadlessTable::Drive() {
     return;
   }
   if (!_engine || _shutDown) return;
+  if (_rejoinAt && now >= *_rejoinAt) {
+    _rejoinAt.reset();
+    ++_rejoins;
+    _engine->rejoin(_joinedRoom);
+  }
   if (_options.fillWithBotsAfter > 0 && _initialized && !_engine->Turn().readySeen && now >= _nextFill) {
     _nextFill = now + _options.fillWithBotsAfter;
     if (_engine->Players().size() < _options.seats) _engine->addBot();
@@ -166,6 +177,11 @@ void HeadlessTable::_playPeopleSeats(double now) {
   } else {
     _engine->actionTurnComplete();
   }
+}
+
+std::string HeadlessTable::AccountId() const {
+  engine::Runtime::Scope scope(_device.runtime());
+  return Accounts::AccountManager::LocalPlayer().Id();
 }
 
 void HeadlessTable::Shutdown() {

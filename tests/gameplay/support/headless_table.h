@@ -10,7 +10,7 @@
 #include "engine/core/event.h"
 #include "gameplay/board/position_board.h"
 #include "gameplay/engine/gameplay_manager.h"
-#include "gameplay/support/backend_account.h"
+#include "gameplay/support/test_application.h"
 #include "support/stand_in/online_device.h"
 
 namespace gameplay_testing {
@@ -43,7 +43,7 @@ struct SeatView {
 // kills once a move has "animated", and records what every device must agree on.
 class HeadlessTable {
  public:
-  HeadlessTable(testing_support::OnlineDevice& device, std::string deviceId, TableOptions options);
+  HeadlessTable(testing_support::OnlineDevice& device, TableOptions options);
   ~HeadlessTable();
 
   // Signs the device's player in and starts the match once it is; joins the named room when given.
@@ -53,11 +53,13 @@ class HeadlessTable {
   void Shutdown();
 
   lg::GameplayManager* Engine() { return _engine.get(); }
-  BackendAccount& Account() { return _account; }
+  // The device's signed-in player.
+  std::string AccountId() const;
   bool Initialized() const { return _initialized; }
   // Whether OnInitialized came, and with what.
   std::optional<bool> InitializeAnswer() const { return _initializeAnswer; }
   int RefusedSeats() const { return _refusedSeats; }
+  int Rejoins() const { return _rejoins; }
   bool Ended() const { return _ended; }
   bool ShutDown() const { return _shutDown; }
   const std::map<lg::Corner, std::pair<int, int>>& Ranks() const { return _ranks; }  // rank, reward
@@ -72,16 +74,19 @@ class HeadlessTable {
 
   testing_support::OnlineDevice& _device;
   TableOptions _options;
-  BackendAccount _account;
   TestApplication _application;
   lg::PositionBoard _board;
   std::unique_ptr<lg::GameplayManager> _engine;
   std::vector<engine::Subscription> _subscriptions;
   std::string _roomName;
+  bool _signedIn = false;
   bool _started = false;
   bool _initialized = false;
   std::optional<bool> _initializeAnswer;
   int _refusedSeats = 0;
+  int _rejoins = 0;
+  std::string _joinedRoom;
+  std::optional<double> _rejoinAt;
   bool _ended = false;
   bool _shutDown = false;
   double _nextAction = 0;

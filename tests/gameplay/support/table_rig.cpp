@@ -15,8 +15,7 @@ TableRig::TableRig(std::uint64_t seed)
 HeadlessTable& TableRig::Add(const TableOptions& options) {
   std::size_t index = _devices.size();
   _devices.push_back(std::make_unique<testing_support::OnlineDevice>(*_world, _seed * 10 + index));
-  std::string deviceId = "rig-" + std::to_string(_seed) + "-device-" + std::to_string(index);
-  _tables.push_back(std::make_unique<HeadlessTable>(*_devices.back(), deviceId, options));
+  _tables.push_back(std::make_unique<HeadlessTable>(*_devices.back(), options));
   return *_tables.back();
 }
 

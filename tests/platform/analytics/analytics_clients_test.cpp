@@ -66,8 +66,10 @@ TEST(DesignEventsTest, WritesIdsValuesAndTheEconomyEvents) {
   ASSERT_TRUE(events.DesignEvent("profile:language:en"));
   ASSERT_TRUE(events.ResourceEvent(ResourceFlow::Source, "Gold", 1500, "game-won", "rank-reward"));
   ASSERT_TRUE(events.PurchaseEvent("EUR", 4, "Gems", "gems_100", "iap"));
+  ASSERT_TRUE(events.ProgressionEvent(platform::analytics::ProgressionStatus::Complete, "0", "Bronze"));
+  EXPECT_FALSE(events.ProgressionEvent(platform::analytics::ProgressionStatus::Start, ""));
   const auto records = Records(device);
-  ASSERT_EQ(records.size(), 5U);
+  ASSERT_EQ(records.size(), 6U);
   EXPECT_EQ(records[1]["id"], "account:login:account:GOOGLEPLAY:time-taken");
   EXPECT_EQ(records[1]["value"], 2.9);
   EXPECT_FALSE(records[2].contains("value"));
@@ -76,6 +78,8 @@ TEST(DesignEventsTest, WritesIdsValuesAndTheEconomyEvents) {
   EXPECT_EQ(records[3]["itemId"], "rank-reward");
   EXPECT_EQ(records[4]["cartType"], "iap");
   EXPECT_EQ(records[4]["amount"], 4);
+  EXPECT_EQ(records[5]["status"], "complete");
+  EXPECT_EQ(records[5]["second"], "Bronze");
 }
 
 TEST(DesignEventsTest, RefusesMalformedIdsAndValues) {

@@ -33,9 +33,17 @@ TEST_F(EconomySettingsTest, PricesComeFromTheConfigurationOrTheDefaults) {
   EXPECT_EQ(read.undoGems, absent.undoGems);
 }
 
+// The game appends the override's lists to its own, so the server must price from the same list.
+TEST_F(EconomySettingsTest, ThePlatformOverrideIsMergedAsTheGameMergesIt) {
+  const auto read = LoadEconomySettings(Write(
+      R"({"gameOptions": {"diePowerUpGems": [1, 3]}, "androidOverride": "{\"gameOptions\": {\"diePowerUpGems\": [9]}}"})"));
+  EXPECT_EQ(read.powerUpGems, (std::vector<std::int64_t>{1, 3, 9}));
+}
+
 TEST_F(EconomySettingsTest, AWrongListIsRefusedWithTheFileNamed) {
-  for (const char* text : {R"({"gameOptions": {"dieUnrollGems": []}})", R"({"gameOptions": {"dieUnrollGems": 5}})",
-                           R"({"gameOptions": {"dieUnrollGems": [5, -1]}})", "{not json"}) {
+  for (const char* text :
+       {R"({"gameOptions": {"dieUnrollGems": []}})", R"({"gameOptions": {"dieUnrollGems": 5}})",
+        R"({"gameOptions": {"dieUnrollGems": [5, -1]}})", "{not json", R"({"androidOverride": "[1]"})"}) {
     SCOPED_TRACE(text);
     try {
       LoadEconomySettings(Write(text));

@@ -7,6 +7,7 @@
 #include "services/account/account_manager.h"
 #include "services/social/facebook_manager.h"
 #include "services/support/service_device.h"
+#include "services/support/signed_in.h"
 
 namespace {
 
@@ -19,20 +20,8 @@ using services_testing::ServiceDevice;
 
 class SignInTest : public ::testing::Test {
  protected:
-  // Signs in and waits for the one answer.
   std::optional<ReturnCode> SignIn(ServiceDevice& device, AccountType type) {
-    std::optional<ReturnCode> result;
-    int answers = 0;
-    device.Do([&] {
-      AccountManager::login(type, [&](ReturnCode code) {
-        result = code;
-        ++answers;
-      });
-    });
-    device.RunUntil([&] { return result.has_value(); });
-    device.Run(1);
-    EXPECT_LE(answers, 1);
-    return result;
+    return services_testing::SignIn(device, type);
   }
 
   void SetReadOnly(const std::string& playerId, const std::string& key, const std::string& value) {

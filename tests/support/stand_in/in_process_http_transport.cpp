@@ -36,7 +36,7 @@ std::optional<server::http::ServiceRequest> Plain(const engine::HttpRequest& req
   auto host = Part(url.get(), CURLUPART_HOST);
   auto path = Part(url.get(), CURLUPART_PATH);
   if (!scheme || (*scheme != "http" && *scheme != "https") || !host || !path) return std::nullopt;
-  server::http::ServiceRequest plain{LowerCase(*host), request.method, *path, {}, request.body, {}};
+  server::http::ServiceRequest plain{LowerCase(*host), request.method, *path, {}, request.body};
   for (const auto& [name, value] : request.headers) plain.headers.emplace(LowerCase(name), value);
   plain.query = Part(url.get(), CURLUPART_QUERY).value_or("");
   return plain;

@@ -21,13 +21,20 @@ std::filesystem::path FreshFolder(std::uint64_t seed) {
 
 }  // namespace
 
-OnlineDevice::OnlineDevice(StandInWorld& world, std::uint64_t seed) : dataFolder_(FreshFolder(seed)) {
+OnlineDevice::OnlineDevice(StandInWorld& world, std::uint64_t seed, std::shared_ptr<engine::Display> display)
+    : world_(world), seed_(seed), display_(std::move(display)), dataFolder_(FreshFolder(seed)) {
+  Restart();
+}
+
+void OnlineDevice::Restart() {
+  runtime_.reset();
   engine::World outside;
+  outside.display = display_;
   outside.clock = clock_;
-  outside.seed = seed;
+  outside.seed = seed_;
   outside.dataFolder = dataFolder_;
   if (const char* assets = std::getenv("TUMBLEYARD_ASSETS")) outside.assetsFolder = assets;
-  world.Attach(outside);
+  world_.Attach(outside);
   runtime_ = std::make_unique<engine::Runtime>(std::move(outside));
 }
 

@@ -15,7 +15,8 @@ namespace testing_support {
 // no display. Its runtime is current only while it runs a frame, so several play in one process.
 class OnlineDevice {
  public:
-  explicit OnlineDevice(StandInWorld& world, std::uint64_t seed = 1);
+  // A display, when given, draws every frame.
+  explicit OnlineDevice(StandInWorld& world, std::uint64_t seed = 1, std::shared_ptr<engine::Display> display = {});
   ~OnlineDevice();
   OnlineDevice(const OnlineDevice&) = delete;
   OnlineDevice& operator=(const OnlineDevice&) = delete;
@@ -26,8 +27,13 @@ class OnlineDevice {
   // Advances the clock, then runs one frame.
   void Step(double seconds = 1.0 / 60.0);
   void Run(double totalSeconds);
+  // As the phone's game is closed and opened again: a new runtime on the same data folder and clock.
+  void Restart();
 
  private:
+  StandInWorld& world_;
+  std::uint64_t seed_;
+  std::shared_ptr<engine::Display> display_;
   std::filesystem::path dataFolder_;
   std::shared_ptr<engine::ManualClock> clock_ = std::make_shared<engine::ManualClock>();
   std::unique_ptr<engine::Runtime> runtime_;

@@ -16,6 +16,7 @@
 #include "server/hosting/backend_authenticator.h"
 #include "server/hosting/webhook_queue.h"
 #include "server/http/service_router.h"
+#include "server/push/push_relay.h"
 #include "server/social/social_directory.h"
 #include "server/store/database.h"
 #include "server/web/web_rules.h"
@@ -48,6 +49,7 @@ struct StandInWorld::Services {
   Services(const std::filesystem::path& folder, const StandInWorldOptions& options,
            server::backend::BackendSettings settings)
       : database(server::store::Database::Open(folder / "backend.sqlite")),
+        push(settings.nowMilliseconds, settings.randomBytes),
         backend(*database, server::backend::Catalogue::Load(ContentFolder() / "catalogue.json"), std::move(settings)),
         economy(backend, server::economy::LoadEconomySettings(ContentFolder() / "config.json")),
         webhooks(economy, "test-" + std::to_string(options.seed)),
@@ -57,13 +59,14 @@ struct StandInWorld::Services {
         geo(options.country),
         social(backend),
         ads(backend, server::ads::StandInAdNetworks()),
-        router(backend, {&content, &web, &geo, &social, &ads}),
+        router(backend, {&content, &web, &geo, &social, &ads, &push}),
         rooms(std::make_shared<server::rooms::InProcessRoomHost>(
             authenticator, webhooks, options.seed, server::rooms::LinkDelays{options.minDelayMs, options.maxDelayMs})) {
   }
   ~Services() { webhooks.Stop(); }
 
   std::unique_ptr<server::store::Database> database;
+  server::push::PushRelay push;
   server::backend::Backend backend;
   server::economy::Economy economy;
   server::hosting::WebhookQueue webhooks;
@@ -117,6 +120,13 @@ void StandInWorld::Attach(engine::World& world) {
   world.http = std::make_shared<InProcessHttpTransport>(answer, world.clock, options_.seed * 1000 + ++attached_,
                                                         HttpDelays{options_.minDelayMs, options_.maxDelayMs});
   world.rooms = std::make_shared<rooms_testing::InProcessRoomTransport>(roomSlot_, world.clock);
+}
+
+void StandInWorld::SeverRoomLink(const engine::World& world) {
+  auto* transport = dynamic_cast<rooms_testing::InProcessRoomTransport*>(world.rooms.get());
+  if (transport == nullptr || transport->LastLink() == 0) return;
+  CatchUp();
+  services_->rooms->Sever(transport->LastLink(), nowMs_.load());
 }
 
 server::backend::Backend& StandInWorld::Backend() { return services_->backend; }

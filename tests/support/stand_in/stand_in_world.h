@@ -38,6 +38,8 @@ class StandInWorld {
   // Leads the world's HTTP and room transports here, with delays on the world's clock.
   void Attach(engine::World& world);
   server::backend::Backend& Backend();
+  // The device's room link is lost at once, both ways, as when its network goes.
+  void SeverRoomLink(const engine::World& world);
   // Returns once the forwarded room stream so far is booked.
   void SettleForwarded();
   // As a restart of the server: everything is closed and opened again from its folder, and every

@@ -8,6 +8,7 @@
 #include "toolbox/downloads/download_manager.h"
 #include "toolbox/support/loopback_server.h"
 #include "toolbox/support/toolbox_device.h"
+#include "wire/config/platform_override.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST(GameConfigRead, OverrideMergesObjectsAppendsArraysAndSkipsNulls) {
       R"({"gameOptions":{"betsClassic":[100,200]},"general":{"appVersion":"1.0","fb_bonus":5},"avatars":["a"]})");
   auto override = Kestrune::Tumbleyard::Json::parse(
       R"({"gameOptions":{"betsClassic":[500]},"general":{"maintenance":true,"fb_bonus":null},"avatars":"x"})");
-  Kestrune::Tumbleyard::MergeConfigOverride(base, override);
+  wire::config::MergeConfigOverride(base, override);
   EXPECT_EQ(base.dump(), R"({"gameOptions":{"betsClassic":[100,200,500]},"general":{"appVersion":"1.0","fb_bonus":5,)"
                          R"("maintenance":true},"avatars":"x"})");
 }

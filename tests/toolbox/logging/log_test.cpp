@@ -9,8 +9,6 @@ namespace {
 
 using Kestrune::ToolBox::Common::Utilities::Logger::ILoggerSink;
 using Kestrune::ToolBox::Common::Utilities::Logger::LogList;
-using Kestrune::ToolBox::Common::Utilities::Logger::SplitMethodName;
-using Kestrune::ToolBox::Common::Utilities::Logger::StackFrameLine;
 using Kestrune::ToolBox::Common::Utilities::Logger::Handler::LogHandler;
 
 class RecordingSink : public ILoggerSink {
@@ -76,18 +74,6 @@ TEST_F(LogTest, ErrorsCarryAStackSectionEvenWithStacksOff) {
   EXPECT_EQ(entries[0].text.find("[STACK]"), std::string::npos);
   EXPECT_EQ(entries[1].level, engine::ConsoleLevel::Error);
   EXPECT_NE(entries[1].text.find("\n[STACK]\n - "), std::string::npos) << entries[1].text;
-}
-
-TEST_F(LogTest, StackFrameLines) {
-  EXPECT_EQ(StackFrameLine("Board", "Move", "", 0), "\n - Board.Move");
-  EXPECT_EQ(StackFrameLine("Board", "Move", "C:\\game\\Assets\\Scripts\\Board.cs", 12),
-            "\n - Board.Move (at /Scripts/Board.cs:12)");
-  EXPECT_EQ(StackFrameLine("Board", "Move", "C:\\src\\Board.cs", 3), "\n - Board.Move (at C:/src/Board.cs:3)");
-  EXPECT_EQ(StackFrameLine("", "", "a.cs", 3), "");
-  auto method = SplitMethodName("void Kestrune::Board<int>::Move(int, std::vector<int, std::allocator<int> >) const");
-  EXPECT_EQ(method.typeName, "Kestrune::Board<int>");
-  EXPECT_EQ(method.methodName, "Move");
-  EXPECT_EQ(SplitMethodName("main").typeName, "");
 }
 
 TEST_F(LogTest, SinksAreCheckedOnRegistration) {

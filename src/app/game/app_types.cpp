@@ -1,0 +1,19 @@
+#include "app/game/app_types.h"
+
+#include "app/game/game.h"
+#include "app/signin/login_screen_ui.h"
+#include "app/startup/initializer.h"
+#include "app/startup/loading_initializator.h"
+#include "app/startup/loading_ui.h"
+
+namespace app {
+
+void RegisterAppTypes(engine::TypeRegistry& types) {
+  types.Of<Game>();
+  types.Of<LoadingUI>();
+  types.Of<LoadingInitializator>();
+  types.Of<Initializer>();
+  types.Of<LoginScreenUI>();
+}
+
+}  // namespace app

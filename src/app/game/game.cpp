@@ -1,0 +1,116 @@
+#include "app/game/game.h"
+
+#include <utility>
+
+#include "app/launch/region.h"
+#include "app/signin/login_screen_ui.h"
+#include "app/themes/backgrounds.h"
+#include "engine/core/runtime.h"
+#include "gameplay/engine/gameplay_manager.h"
+#include "match/ui/back_button_handler.h"
+#include "match/ui/ui_controller.h"
+#include "platform/analytics/design_events.h"
+#include "platform/analytics/named_events.h"
+#include "platform/device/link_opener.h"
+#include "services/account/account_manager.h"
+#include "toolbox/config/game_config.h"
+#include "toolbox/logging/log.h"
+
+namespace app {
+
+namespace {
+
+using Kestrune::ToolBox::Common::Utilities::Logger::Log;
+using Kestrune::ToolBox::Common::Utilities::Logger::LogLevel;
+using Kestrune::Tumbleyard::UI::ScreenSlot;
+using Kestrune::Tumbleyard::UI::UIController;
+
+engine::Routine WaitThen(double seconds, std::function<void()> action) {
+  co_await engine::Seconds(seconds);
+  action();
+}
+
+void ReportClick(std::string_view click, std::string_view designEvent) {
+  auto& runtime = engine::Runtime::Current();
+  runtime.Local<platform::analytics::NamedEvents>().Event("user-action", {{"click", std::string(click)}});
+  runtime.Local<platform::analytics::DesignEvents>().DesignEvent(designEvent);
+}
+
+}  // namespace
+
+Game::~Game() = default;
+
+void Game::Awake() {
+  SingletonBehaviour::Awake();
+#ifdef NDEBUG
+  Log::setLogLevel(LogLevel::QUIET);
+#else
+  Log::setLogLevel(LogLevel::VERBOSE);
+#endif
+  UIController::Instance();
+  GameShell::Install(GetRuntime(), *this);
+  Kestrune::Ludo::Gameplay::ApplicationLink::Set(this);
+}
+
+void Game::OnDestroy() {
+  GameShell::Uninstall(GetRuntime(), *this);
+  if (Kestrune::Ludo::Gameplay::ApplicationLink::Get() == this) Kestrune::Ludo::Gameplay::ApplicationLink::Set(nullptr);
+}
+
+void Game::initialize() {
+  SingletonBehaviour::initialize();
+  _startup.Start();
+  _RegisterUICallbacks();
+  _countries.LoadCountryData();
+  Kestrune::Ludo::Gameplay::GameplayManager::initializeGlobal();
+}
+
+void Game::_RegisterUICallbacks() {
+  using Kestrune::ToolBox::Accounts::AccountType;
+  if (auto* login = UIController::Instance().LoginScreen<LoginScreenUI>()) {
+    login->SetOnClickGuestLoginCallback([this] {
+      ReportClick("login-guest", "user-click:login-guest");
+      _signIn.PerformLogin(AccountType::GOOGLEPLAY);
+    });
+    login->SetOnClickFacebookLoginCallback([this] {
+      ReportClick("login-facebook", "user-click:login-facebook");
+      _signIn.PerformLogin(AccountType::FACEBOOK);
+    });
+  }
+}
+
+void Game::Update() {
+  if (GetRuntime().GetInput().KeyDown(engine::Key::Back)) Kestrune::Tumbleyard::UI::BackButtonHandler::ProcessBackKey();
+}
+
+void Game::OnApplicationFocus(bool focused) { _signIn.OnApplicationFocus(focused); }
+
+void Game::OnApplicationQuit() {
+  auto* lobby = UIController::Instance().ScreenAt(ScreenSlot::MainMenu);
+  if (lobby != nullptr && lobby->IsShown()) lobby->Hide();
+}
+
+bool Game::IsInLobby() const {
+  auto* match = UIController::Instance().ScreenAt(ScreenSlot::InGameUI);
+  return match == nullptr || !match->IsShown();
+}
+
+std::string Game::GetPhotonRegionFromPlayerRegion() const {
+  const auto config = Kestrune::Tumbleyard::GameConfig::Config();
+  if (!config) return std::string(kDefaultRegion);
+  return RegionForCountry(Kestrune::ToolBox::Accounts::AccountManager::LocalPlayer().Country(), config->Regions);
+}
+
+std::string Game::BackgroundFor(std::string_view prefix) const {
+  return _themeID > 0 ? Backgrounds::_getBGURL(prefix, _themeID) : std::string();
+}
+
+void Game::After(double seconds, std::function<void()> action) { StartRoutine(WaitThen(seconds, std::move(action))); }
+
+void Game::_openInStore() const {
+  platform::device::OpenLink("market://details?id=" + GetRuntime().GetWorld().applicationId);
+}
+
+void Game::_quitGame() const { GetRuntime().RequestQuit(); }
+
+}  // namespace app

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/game/game_bindings.h"
+#include "app/languages/languages.h"
+#include "app/options/game_options_choices.h"
+#include "app/profile/bot_profiles.h"
+#include "app/profile/countries.h"
+#include "app/profile/medals.h"
+#include "app/settings/game_settings.h"
+#include "app/signin/sign_in.h"
+#include "app/sound/game_sound.h"
+#include "app/startup/startup_pipeline.h"
+#include "app/themes/image_cache.h"
+#include "app/wallet/shown_wallet.h"
+#include "gameplay/rules/application.h"
+#include "match/ui/game_shell.h"
+#include "toolbox/core/singleton_behaviour.h"
+
+namespace app {
+
+// The application controller: it runs the app from start-up through sign-in to the lobby and back
+// from every match. Each topic is a class of its own that Game owns and hands out; Game itself keeps
+// the lifecycle, the mode being played and what the screens and the rules ask of the application.
+class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Game>,
+                   public Kestrune::Tumbleyard::UI::GameShell,
+                   public Kestrune::Ludo::Gameplay::IApplication {
+ public:
+  static constexpr std::string_view kTypeName = "Game";
+  static void Describe(engine::TypeBuilder<Game>& /*type*/) {}
+
+  using GameType = Kestrune::Ludo::Gameplay::MatchMode;
+  using PowerUp = Kestrune::Ludo::Gameplay::PowerUp;
+  // Medal pictures the lobby and the profile have, lowest first.
+  static constexpr int kMedalCount = 6;
+
+  Game() = default;
+  ~Game() override;
+
+  void Awake() override;
+  void initialize() override;
+  void Update() override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
+
+  GameSettings& SettingsStore() { return _settings; }
+  app::Settings& SettingsData() { return _settings.SettingsData(); }
+  void SaveSettings() const { _settings.SaveSettings(); }
+  const GameSound& Sound() const { return _sound; }
+  Languages& LanguageDownloads() { return _languages; }
+  StartupPipeline& Startup() { return _startup; }
+  SignIn& SignInFlow() { return _signIn; }
+  ShownWallet& Wallet() { return _wallet; }
+  Countries& CountryTable() { return _countries; }
+  Medals& MedalTable() { return _medals; }
+  BotProfiles& Bots() { return _bots; }
+  GameOptionsChoices& Options() { return _options; }
+
+  GameType CurrentGameType() const override { return _CurrentGameType; }
+  void SetCurrentGameType(GameType type) { _CurrentGameType = type; }
+  std::int16_t SettingsTokenType() const override { return _settings.SettingsData().TokenType(); }
+
+  std::int64_t PlayerCoins() const { return _wallet.PlayerCoins(); }
+  std::int64_t PlayerGems() const { return _wallet.PlayerGems(); }
+  std::string GetPhotonRegionFromPlayerRegion() const;
+  // The themed background for a screen kind, or empty while the scene's own picture stands.
+  std::string BackgroundFor(std::string_view prefix) const;
+  void SetTheme(int themeId) { _themeID = themeId; }
+
+  void PlaySound(std::string_view key, bool loop) override { _sound.PlaySound(key, loop); }
+  bool IsInLobby() const override;
+  engine::SpriteRef GetFromImageCache(std::string_view url) override { return _imageCache.GetFromImageCache(url); }
+  void AddToImageCache(std::string_view url, engine::SpriteRef sprite) override {
+    _imageCache.AddToImageCache(url, std::move(sprite));
+  }
+
+  // Runs the action after this many seconds of game time, while the game lives.
+  void After(double seconds, std::function<void()> action);
+  // Every screen's callbacks, once, before the first sign-in.
+  void _RegisterUICallbacks();
+  // The app's page in the platform's store.
+  void _openInStore() const;
+  void _quitGame() const;
+
+ private:
+  GameSettings _settings;
+  GameSound _sound{_settings};
+  GameBindings _bindings{*this};
+  Languages _languages{_bindings};
+  StartupPipeline _startup{_bindings};
+  SignIn _signIn{_bindings};
+  ShownWallet _wallet{{}};
+  Countries _countries;
+  Medals _medals{kMedalCount};
+  BotProfiles _bots{_countries};
+  ImageCache _imageCache;
+  GameOptionsChoices _options;
+  GameType _CurrentGameType = GameType::Online;
+  int _themeID = 0;
+};
+
+}  // namespace app

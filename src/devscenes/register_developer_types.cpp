@@ -1,0 +1,18 @@
+#include "devscenes/register_developer_types.h"
+
+#include "devscenes/fps_display.h"
+#include "devscenes/staging_ads.h"
+#include "devscenes/staging_login.h"
+#include "devscenes/staging_photon.h"
+#include "engine/core/type_registry.h"
+
+namespace Kestrune::Tumbleyard::Staging {
+
+void RegisterDeveloperTypes(engine::TypeRegistry& types) {
+  types.Of<FPSDisplay>();
+  types.Of<StagingPhoton>();
+  types.Of<StagingAds>();
+  types.Of<StagingLogin>();
+}
+
+}  // namespace Kestrune::Tumbleyard::Staging
