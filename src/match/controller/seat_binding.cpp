@@ -1,9 +1,9 @@
 #include "match/controller/seat_binding.h"
 
 #include "gameplay/rules/application.h"
-#include "gameplay/seats/local_account.h"
 #include "match/controller/game_controller.h"
 #include "match/controller/match_host.h"
+#include "services/account/account_manager.h"
 #include "toolbox/logging/log.h"
 
 namespace Kestrune::Tumbleyard {
@@ -135,12 +135,12 @@ void SeatBinding::_fillUIPlayer(SeatSlot& aUIPlayer, const std::shared_ptr<lg::P
   }
   aUIPlayer.SetLinkedPlayer(aPlayer);
   bool personHere = aPlayer->IsLocal() && !aPlayer->IsBot();
-  lg::ILocalAccount* account = lg::LocalAccountLink::Get();
+  namespace accounts = ToolBox::Accounts;
   std::string name = aPlayer->Nickname();
-  if (personHere && name.empty() && account) name = account->Nickname();
+  if (personHere && name.empty()) name = accounts::AccountManager::LocalPlayer().Nickname();
   aUIPlayer.SetName(name);
   std::string avatar = aPlayer->Avatar();
-  if (personHere && avatar.empty() && account) avatar = account->Avatar();
+  if (personHere && avatar.empty()) avatar = accounts::AccountManager::LocalPlayer().Avatar();
   aUIPlayer.SetAvatarURL(avatar);
   lg::GameType type = _controller.Gameplay()->Type();
   aUIPlayer.SetHomeLock((type == lg::GameType::Master || type == lg::GameType::Quick) && aPlayer->Kills() == 0);

@@ -9,6 +9,7 @@
 #include "gameplay/support/stderr_log.h"
 #include "match/board/ludo_path_object_controller.h"
 #include "match/board/register_board_types.h"
+#include "services/account/account_manager.h"
 #include "support/stand_in/online_device.h"
 
 namespace match_testing {
@@ -28,15 +29,14 @@ MatchTable::MatchTable(testing_support::StandInWorld& world, std::uint64_t seed,
   Kestrune::Tumbleyard::UI::RegisterBoardTypes(runtime.Types());
   runtime.Types().Of<mt::GameController>();
   runtime.Types().Of<RecordingSeat>();
-  account = std::make_unique<gameplay_testing::BackendAccount>(
-      *runtime.GetWorld().http, fmt::format("device-{0}", seed), fmt::format("Player {0}", seed));
   application = std::make_unique<gameplay_testing::TestApplication>(mode);
   lg::ApplicationLink::Set(application.get());
-  lg::LocalAccountLink::Set(account.get());
   mt::MatchHost::Register(runtime, &host);
   gameplay_testing::StderrLog::AttachIfAsked(std::to_string(seed));
   lg::GameplayManager::initializeGlobal();
-  account->SignIn();
+  namespace accounts = Kestrune::ToolBox::Accounts;
+  accounts::AccountManager::login(accounts::AccountType::GUEST,
+                                  [this](accounts::ReturnCode code) { signedIn = code == accounts::ReturnCode::OK; });
 
   engine::GameObject& screen = runtime.CreateObject("Screen");
   screen.Rect().SetAnchors({0, 0}, {1, 1});
@@ -64,7 +64,6 @@ MatchTable::~MatchTable() {
   _subscriptions.clear();
   mt::MatchHost::Register(device->runtime(), nullptr);
   lg::ApplicationLink::Set(nullptr);
-  lg::LocalAccountLink::Set(nullptr);
 }
 
 void MatchTable::Connect(lg::GameType type, std::uint8_t seatCount, std::int32_t bet) {

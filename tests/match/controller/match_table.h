@@ -7,7 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "gameplay/rules/application.h"
-#include "gameplay/support/backend_account.h"
+#include "gameplay/support/test_application.h"
 #include "match/controller/game_controller.h"
 #include "match/controller/match_host.h"
 #include "match/controller/seat_widget.h"
@@ -75,14 +75,14 @@ class MatchTable {
   void Connect(lg::GameType type, std::uint8_t seats, std::int32_t bet = 100);
   // One frame of the device and its person.
   void Step(double seconds);
-  bool SignedIn() const { return account->SignedIn(); }
+  bool SignedIn() const { return signedIn; }
 
   // Pawns that stand elsewhere than their engine position says; empty while the board agrees.
   std::vector<std::string> Disagreements();
   bool AtRest() { return controller->Events().IsAtRest(); }
 
   std::unique_ptr<testing_support::OnlineDevice> device;
-  std::unique_ptr<gameplay_testing::BackendAccount> account;
+  bool signedIn = false;
   std::unique_ptr<gameplay_testing::TestApplication> application;
   RecordingHost host;
   mt::GameController* controller = nullptr;
