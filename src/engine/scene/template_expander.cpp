@@ -30,14 +30,14 @@ void CollectIds(const SceneNode& node, std::set<std::string, std::less<>>& ids) 
   for (const auto& child : node.children) CollectIds(child, ids);
 }
 
-// "#label" (alone, or as an item of a list, or before ":handler") becomes "#play.label" when the
-// template itself declares "label".
+// "#label" (alone, or as an item of a list, or before ":handler", or as a handler's argument) becomes
+// "#play.label" when the template itself declares "label".
 std::string RewriteReferences(const std::string& value, const std::set<std::string, std::less<>>& ids,
                               const std::string& rootId, const std::string& oldRootId) {
   std::string out;
   for (std::size_t i = 0; i < value.size(); ++i) {
     out += value[i];
-    if (value[i] != '#' || (i > 0 && value[i - 1] != ' ' && value[i - 1] != ',')) continue;
+    if (value[i] != '#' || (i > 0 && value[i - 1] != ' ' && value[i - 1] != ',' && value[i - 1] != '(')) continue;
     std::size_t end = i + 1;
     while (end < value.size() && IsIdCharacter(value[end])) ++end;
     std::string id = value.substr(i + 1, end - i - 1);
@@ -197,8 +197,13 @@ bool TemplateExpander::ExpandUse(const SceneNode& use, SceneNode& out, const Sco
 
   std::set<std::string, std::less<>> ids;
   CollectIds(out, ids);
-  const std::string* ownId = use.Find("id");
-  const std::string rootId = ownId != nullptr ? *ownId : "~" + std::to_string(++anonymousUses_);
+  // A use's id may name a parameter of the template it sits in, as a template's own ids may.
+  std::optional<std::string> ownId;
+  if (const std::string* written = use.Find("id")) {
+    ownId = Substitute(*written, use.where, scope);
+    if (!ownId) return false;
+  }
+  const std::string rootId = ownId ? *ownId : "~" + std::to_string(++anonymousUses_);
   const std::string* oldRoot = out.Find("id");
   PrefixIds(out, ids, rootId, oldRoot != nullptr ? *oldRoot : std::string());
   for (const auto& [attribute, value] : use.attributes) {

@@ -24,6 +24,15 @@ class GameShell {
   virtual engine::SpriteRef GetFromImageCache(std::string_view url) = 0;
   virtual void AddToImageCache(std::string_view url, engine::SpriteRef sprite) = 0;
 
+  // What the seats and the match screen ask of the sound layer and the device. A shell that has no
+  // such thing keeps these answers: nothing plays, nothing lasts, nothing shakes.
+  virtual bool IsSoundBeingPlayed(std::string_view /*key*/) const { return false; }
+  virtual float GetSoundDuration(std::string_view /*key*/) const { return 0; }
+  virtual void Vibrate() {}
+  // The player's sound setting, and the music of a match, which plays only while it is on.
+  virtual bool SoundsOn() const { return false; }
+  virtual void PlayInGameMusic() {}
+
   // The shell of the current device, or none.
   static GameShell* Current();
   static void Install(engine::Runtime& runtime, GameShell& shell);
