@@ -70,8 +70,11 @@ void MatchTable::Connect(lg::GameType type, std::uint8_t seatCount, std::int32_t
   engine::Runtime::Scope scope(device->runtime());
   controller->ConnectToGame(type, "", bet, seatCount, false, false, "eu");
   _subscriptions.clear();
-  _subscriptions.push_back(
-      controller->Gameplay()->OnKillToken.Subscribe([this](lg::Player&, int, lg::Player&, int) { ++killsRaised; }));
+  _subscriptions.push_back(controller->Gameplay()->OnKillToken.Subscribe(
+      [this](lg::Player& attacker, int token, lg::Player& victim, int taken) {
+        ++killsRaised;
+        killsSeen.push_back(fmt::format("{0}:{1}>{2}:{3}", attacker.Id(), token, victim.Id(), taken));
+      }));
 }
 
 void MatchTable::Step(double seconds) {

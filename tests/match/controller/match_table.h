@@ -88,6 +88,8 @@ class MatchTable {
   mt::GameController* controller = nullptr;
   std::array<RecordingSeat*, 4> seats{};
   int killsRaised = 0;
+  // Each kill that the engine raised here, as "attacker:token>victim:token" by actor number.
+  std::vector<std::string> killsSeen;
   double restlessDisagreement = 0;  // seconds the board has disagreed while at rest
   double worstDisagreement = 0;
   std::vector<std::string> lastDisagreement;

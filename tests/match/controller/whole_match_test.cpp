@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -59,14 +60,20 @@ TEST_P(WholeMatch, EndsWithTheBoardInStepAndEveryKillShownOnce) {
     tables.push_back(std::make_unique<MatchTable>(world, 11 + static_cast<std::uint64_t>(device), match.mode));
   }
   ASSERT_TRUE(PlayToLobby(tables, match)) << "the match did not come to an end";
-  int kills = tables.front()->killsRaised;
+  // A device whose player has finished leaves the table, so it sees the kills up to then: its list
+  // is where the longest list begins.
+  const std::vector<std::string>* allKills = &tables.front()->killsSeen;
+  for (const auto& table : tables) {
+    if (table->killsSeen.size() > allKills->size()) allKills = &table->killsSeen;
+  }
   for (std::size_t i = 0; i < tables.size(); ++i) {
     MatchTable& table = *tables[i];
     SCOPED_TRACE("device " + std::to_string(i));
     EXPECT_LT(table.worstDisagreement, kLongestDisagreement)
         << (table.lastDisagreement.empty() ? "" : table.lastDisagreement.front());
     EXPECT_EQ(table.controller->Events().KillsShown(), table.killsRaised);
-    EXPECT_EQ(table.killsRaised, kills) << "devices of one table saw different kills";
+    EXPECT_TRUE(std::equal(table.killsSeen.begin(), table.killsSeen.end(), allKills->begin()))
+        << "devices of one table saw different kills";
     ASSERT_FALSE(table.host.endRows.empty());
     EXPECT_EQ(table.host.endRows.front().Rank, 1);
     EXPECT_EQ(table.host.returnsToLobby, 1);
@@ -81,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"LocalQuickFour", lg::MatchMode::Local, lg::GameType::Quick, 4, 1},
                       MatchCase{"LocalMasterTwo", lg::MatchMode::Local, lg::GameType::Master, 2, 1},
                       MatchCase{"OnlineClassicTwoDevices", lg::MatchMode::Online, lg::GameType::Classic, 2, 2},
-                      MatchCase{"OnlineMasterFour", lg::MatchMode::Online, lg::GameType::Master, 4, 2}),
+                      MatchCase{"OnlineMasterFour", lg::MatchMode::Online, lg::GameType::Master, 4, 2},
+                      MatchCase{"OnlineClassicFour", lg::MatchMode::Online, lg::GameType::Classic, 4, 2},
+                      MatchCase{"OnlineQuickTwoDevices", lg::MatchMode::Online, lg::GameType::Quick, 2, 2},
+                      MatchCase{"OnlineQuickFourOneDevice", lg::MatchMode::Online, lg::GameType::Quick, 4, 1}),
     [](const ::testing::TestParamInfo<MatchCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
