@@ -2,6 +2,7 @@
 
 #include "gameplay/rules/application.h"
 #include "match/controller/match_host.h"
+#include "match/ui/component_search.h"
 
 namespace Kestrune::Tumbleyard {
 
@@ -18,6 +19,23 @@ void GameController::AttachSeat(int index, const std::array<UI::LudoPawnControll
     _pawnTaps.push_back(pawn->OnClickCallback().Subscribe([this, handle] {
       if (handle.Get() != nullptr) _turns._OnClickLocalPlayerPawn(*handle.Get());
     }));
+  }
+}
+
+void GameController::_findScreen() {
+  if (_screen.Attached()) return;
+  engine::Runtime& runtime = engine::Runtime::Current();
+  auto* screen = static_cast<UI::InGameUI*>(UI::FindInLoadedScenes(runtime, UI::InGameUI::kTypeName));
+  if (screen == nullptr) return;
+  auto* endScreen = static_cast<UI::EndGameUI*>(UI::FindInLoadedScenes(runtime, UI::EndGameUI::kTypeName));
+  _screen.Attach(*screen, endScreen);
+}
+
+void GameController::ShowInGame(bool bFillLocalPlayer) {
+  _findScreen();
+  if (UI::InGameUI* screen = _screen.Screen(); screen != nullptr && !screen->IsShown()) screen->Show();
+  if (bFillLocalPlayer && _gameplay && _gameplay->LocalPlayer()) {
+    _binding._fillUIPlayer(Seat(0), _gameplay->LocalPlayer());
   }
 }
 

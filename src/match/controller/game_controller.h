@@ -13,6 +13,7 @@
 #include "gameplay/rules/application.h"
 #include "gameplay/rules/game_state.h"
 #include "match/controller/board_answers.h"
+#include "match/controller/match_screen_link.h"
 #include "match/controller/match_session.h"
 #include "match/controller/ranking.h"
 #include "match/controller/seat_binding.h"
@@ -45,8 +46,11 @@ class GameController : public engine::Component, public lg::IGameState {
 
   void ConnectToGame(lg::GameType aGameType, const std::string& aTableID, std::int32_t aBetAmount,
                      std::uint8_t aPlayers, bool aTeamPlay, bool aPrivate, const std::string& aRegion) {
+    _findScreen();
     _session.ConnectToGame(aGameType, aTableID, aBetAmount, aPlayers, aTeamPlay, aPrivate, aRegion);
   }
+  // Brings the match screen to the front and, when asked, shows the device's player on seat 0.
+  void ShowInGame(bool bFillLocalPlayer);
   void ExitAndShowLobby() { _session.ExitAndShowLobby(); }
   void ExitToLobby() { _session.ExitToLobby(); }
 
@@ -55,6 +59,7 @@ class GameController : public engine::Component, public lg::IGameState {
   TokenEventQueue& Events() { return _events; }
   TurnControl& Turns() { return _turns; }
   Ranking& Ranks() { return _ranking; }
+  MatchScreenLink& Screen() { return _screen; }
 
   // Runs the action after that many seconds of game time, or at the next fixed step for 0. An
   // action of a match that has been replaced since is dropped.
@@ -80,6 +85,9 @@ class GameController : public engine::Component, public lg::IGameState {
   void OnApplicationQuit() override;
 
  private:
+  // Binds the match screen of the loaded scenes once, when there is one; the seats find their pawns
+  // when they start, so this waits for the first match.
+  void _findScreen();
   engine::Routine _delayed(std::function<void()> action, float seconds, std::uint64_t match);
 
   std::unique_ptr<lg::GameplayManager> _gameplay;
@@ -92,6 +100,7 @@ class GameController : public engine::Component, public lg::IGameState {
   Ranking _ranking{*this};
   TurnControl _turns{*this};
   MatchSession _session{*this};
+  MatchScreenLink _screen{*this};
 };
 
 }  // namespace Kestrune::Tumbleyard

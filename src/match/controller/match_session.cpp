@@ -109,6 +109,7 @@ void MatchSession::_onInitialized(bool aReady) {
   _entered = true;
   _controller.Binding().PreparePlayers(false);
   _fillSeats(gameplay);
+  _controller.Screen().RegisterUICallbacks();
 }
 
 void MatchSession::_fillSeats(lg::GameplayManager& gameplay) {

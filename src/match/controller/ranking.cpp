@@ -60,6 +60,7 @@ void Ranking::_showEndGame() {
   _endGameShown = true;
   std::vector<RankingData> rows = ShownRows();
   if (!rows.empty() && _controller.Binding().IsLocalPlayer(*rows.front().Player)) _controller.PlaySound("game-win");
+  _controller.Screen().ShowEndGame(rows);
   if (MatchHost* host = _controller.Host()) host->ShowEndGame(rows);
   _controller.Seat(0).stopTurnAnimation();
   _controller.callDelayed([this] { _controller._shutdownGameplay(); }, 1.0f);

@@ -9,8 +9,13 @@
 #include "gameplay/support/stderr_log.h"
 #include "match/board/ludo_path_object_controller.h"
 #include "match/board/register_board_types.h"
+#include "match/controller/register_controller_types.h"
+#include "match/screens/register_match_screen_types.h"
+#include "match/ui/component_search.h"
+#include "match/ui/register_screen_types.h"
 #include "services/account/account_manager.h"
 #include "support/stand_in/online_device.h"
+#include "toolkit/register_types.h"
 
 namespace match_testing {
 
@@ -21,8 +26,9 @@ constexpr std::array<const char*, 4> kSeatColours = {"red", "yellow", "green", "
 constexpr std::array<int, 4> kSeatColourIndex = {0, 3, 2, 1};
 }  // namespace
 
-MatchTable::MatchTable(testing_support::StandInWorld& world, std::uint64_t seed, lg::MatchMode mode)
-    : device(std::make_unique<testing_support::OnlineDevice>(world, seed)) {
+MatchTable::MatchTable(testing_support::StandInWorld& world, std::uint64_t seed, lg::MatchMode mode, Board board,
+                       std::shared_ptr<engine::Display> display)
+    : device(std::make_unique<testing_support::OnlineDevice>(world, seed, std::move(display))), _board(board) {
   engine::Runtime& runtime = device->runtime();
   engine::Runtime::Scope scope(runtime);
   engine::RegisterEngineTypes(runtime.Types());
@@ -38,6 +44,26 @@ MatchTable::MatchTable(testing_support::StandInWorld& world, std::uint64_t seed,
   accounts::AccountManager::login(accounts::AccountType::GUEST,
                                   [this](accounts::ReturnCode code) { signedIn = code == accounts::ReturnCode::OK; });
 
+  if (board == Board::MatchScene) {
+    _loadMatchScene(runtime);
+  } else {
+    _buildBareBoard(runtime);
+  }
+}
+
+void MatchTable::_loadMatchScene(engine::Runtime& runtime) {
+  CorbelEngine::RegisterToolkitTypes(runtime.Types());
+  Kestrune::Tumbleyard::UI::RegisterScreenTypes(runtime.Types());
+  Kestrune::Tumbleyard::UI::RegisterMatchScreenTypes(runtime.Types());
+  Kestrune::Tumbleyard::RegisterControllerTypes(runtime.Types());
+  std::string error;
+  if (!runtime.Local<engine::SceneLibrary>().LoadScene("InGame", &error)) throw std::runtime_error(error);
+  controller = static_cast<mt::GameController*>(
+      Kestrune::Tumbleyard::UI::FindInLoadedScenes(runtime, mt::GameController::kTypeName));
+  if (controller == nullptr) throw std::runtime_error("the match scene holds no match controller");
+}
+
+void MatchTable::_buildBareBoard(engine::Runtime& runtime) {
   engine::GameObject& screen = runtime.CreateObject("Screen");
   screen.Rect().SetAnchors({0, 0}, {1, 1});
   screen.AddComponent<engine::ui::Canvas>();
@@ -102,7 +128,11 @@ void MatchTable::_tap() {
   if (seat == nullptr || seat->BotOn()) return;
   _nextTap = device->clock().Seconds() + kThink;
   if (seat->DiceInteractable()) {
-    controller->Turns()._OnClickLocalPlayerRollDice();
+    if (_board == Board::MatchScene) {
+      controller->Screen().Screen()->Players().at(static_cast<std::size_t>(_seatIndex(*seat)))->OnClickRollDice();
+    } else {
+      controller->Turns()._OnClickLocalPlayerRollDice();
+    }
     return;
   }
   for (Kestrune::Tumbleyard::UI::LudoPawnController* pawn : seat->Pawns()) {
@@ -117,6 +147,13 @@ void MatchTable::_tap() {
       return;
     }
   }
+}
+
+int MatchTable::_seatIndex(const mt::SeatSlot& seat) {
+  for (int index = 0; index < 4; ++index) {
+    if (&controller->Seat(index) == &seat) return index;
+  }
+  return 0;
 }
 
 std::vector<std::string> MatchTable::Disagreements() {

@@ -69,7 +69,12 @@ class RecordingHost final : public mt::MatchHost {
 // Its person taps the dice and the pawns a moment after they may; automatic play does the rest.
 class MatchTable {
  public:
-  MatchTable(testing_support::StandInWorld& world, std::uint64_t seed, lg::MatchMode mode);
+  // A bare board with recording seats, or the match scene itself with its screens and the controller
+  // that it holds, tapped through the seats' dice buttons and the pawns.
+  enum class Board { Bare, MatchScene };
+
+  MatchTable(testing_support::StandInWorld& world, std::uint64_t seed, lg::MatchMode mode, Board board = Board::Bare,
+             std::shared_ptr<engine::Display> display = {});
   ~MatchTable();
 
   void Connect(lg::GameType type, std::uint8_t seats, std::int32_t bet = 100);
@@ -96,6 +101,10 @@ class MatchTable {
 
  private:
   void _tap();
+  void _buildBareBoard(engine::Runtime& runtime);
+  int _seatIndex(const mt::SeatSlot& seat);
+  void _loadMatchScene(engine::Runtime& runtime);
+  Board _board;
   std::vector<engine::Subscription> _subscriptions;
   double _nextTap = 0;
 };

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "match/controller/match_table.h"
+#include "match/screens/end_game_ui.h"
+#include "match/screens/rank_item_ui.h"
 
 namespace match_testing {
 namespace {
@@ -93,6 +95,49 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"OnlineQuickTwoDevices", lg::MatchMode::Online, lg::GameType::Quick, 2, 2},
                       MatchCase{"OnlineQuickFourOneDevice", lg::MatchMode::Online, lg::GameType::Quick, 4, 1}),
     [](const ::testing::TestParamInfo<MatchCase>& param) { return std::string(param.param.name); });
+
+// The match scene as the game loads it: its controller drives the seats, the dice and the pawns, and
+// the end screen shows the ranking.
+TEST(MatchOnScene, AComputerMatchEndsOnTheEndScreenWithThePawnsWhereTheRulesSay) {
+  testing_support::StandInWorld world(testing_support::StandInWorldOptions{7});
+  MatchTable table(world, 11, lg::MatchMode::Computer, MatchTable::Board::MatchScene);
+  Kestrune::Tumbleyard::UI::EndGameUI* endScreen = nullptr;
+  bool connected = false;
+  for (double t = 0; t < kLimit && (endScreen == nullptr || !endScreen->IsShown() || !table.AtRest()); t += kFrame) {
+    table.Step(kFrame);
+    if (!connected && table.SignedIn()) {
+      connected = true;
+      table.Connect(lg::GameType::Classic, 4);
+      endScreen = table.controller->Screen().EndScreen();
+    }
+  }
+  ASSERT_NE(endScreen, nullptr);
+  ASSERT_TRUE(endScreen->IsShown()) << "the match did not come to an end";
+  EXPECT_TRUE(table.Disagreements().empty()) << table.Disagreements().front();
+  EXPECT_LT(table.worstDisagreement, kLongestDisagreement)
+      << (table.lastDisagreement.empty() ? "" : table.lastDisagreement.front());
+  EXPECT_EQ(table.controller->Events().KillsShown(), table.killsRaised);
+
+  const std::vector<mt::RankingData>& ranks = table.controller->Ranks().RankData;
+  std::vector<Kestrune::Tumbleyard::UI::RankItemUI*> rows = endScreen->RankEntries();
+  ASSERT_FALSE(ranks.empty());
+  ASSERT_GE(rows.size(), ranks.size());
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    bool ranked = row < ranks.size() && ranks[row].Rank == static_cast<int>(row) + 1;
+    EXPECT_EQ(rows[row]->Owner().ActiveSelf(), ranked) << "row " << row;
+    if (ranked) {
+      EXPECT_EQ(rows[row]->Name(), ranks[row].Player->Nickname()) << "row " << row;
+    }
+  }
+
+  {
+    engine::Runtime::Scope scope(table.device->runtime());
+    endScreen->OnClickLobby();
+  }
+  table.device->Run(2.0);
+  EXPECT_EQ(table.host.returnsToLobby, 1);
+  EXPECT_FALSE(endScreen->IsShown());
+}
 
 }  // namespace
 }  // namespace match_testing
