@@ -2,8 +2,20 @@
 
 #include "match/controller/game_controller.h"
 #include "match/screens/rank_item_ui.h"
+#include "services/share/native_share.h"
+#include "toolbox/config/game_config.h"
+#include "toolkit/localization/vox_localization.h"
 
 namespace Kestrune::Tumbleyard {
+
+using CorbelEngine::Localization::VoxLocalization;
+
+namespace {
+std::string MarketingURL() {
+  std::shared_ptr<GameConfig> config = GameConfig::Config();
+  return config ? config->Generals.MarketingURL : std::string();
+}
+}  // namespace
 
 void MatchScreenLink::Attach(UI::InGameUI& screen, UI::EndGameUI* endScreen) {
   _screen = &screen;
@@ -36,6 +48,12 @@ void MatchScreenLink::RegisterUICallbacks() {
   endScreen->SetOnClickLobbyCallback([this, handle] {
     if (UI::EndGameUI* shown = handle.Get()) shown->Hide();
     _controller.ExitAndShowLobby();
+  });
+  endScreen->SetOnClickShareCallback([this, handle] {
+    if (UI::EndGameUI* shown = handle.Get()) shown->Hide();
+    NativeShare::Instance().Share(VoxLocalization::GetValueOf("link_share_message", true) + " - " + MarketingURL(), "",
+                                  VoxLocalization::GetValueOf("select_share_app", true), "");
+    _controller.callDelayed([this] { _controller.ExitAndShowLobby(); }, 0.5f);
   });
 }
 
