@@ -9,6 +9,7 @@
 #include "app/startup/game_window.h"
 #include "app/startup/services_connection.h"
 #include "devscenes/register_developer_types.h"
+#include "engine/assets/console.h"
 #include "engine/core/main_loop.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_library.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
   world.seed = std::random_device{}();
   engine::Runtime runtime(std::move(world));
   engine::Runtime::Scope scope(runtime);
+  // Warnings and errors also go to the terminal that started the game.
+  runtime.Local<engine::Console>().SetEcho(true);
   app::RegisterGameTypes(runtime.Types());
   Kestrune::Tumbleyard::Staging::RegisterDeveloperTypes(runtime.Types());
   const std::string scene = line->scene.empty() ? kFirstScene : line->scene;

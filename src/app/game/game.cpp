@@ -43,9 +43,13 @@ void Game::Awake() {
   UIController::Instance();
   GameShell::Install(GetRuntime(), *this);
   Kestrune::Ludo::Gameplay::ApplicationLink::Set(this);
+  Kestrune::Tumbleyard::MatchHost::Register(GetRuntime(), &_match);
 }
 
 void Game::OnDestroy() {
+  if (Kestrune::Tumbleyard::MatchHost::Of(GetRuntime()) == &_match) {
+    Kestrune::Tumbleyard::MatchHost::Register(GetRuntime(), nullptr);
+  }
   GameShell::Uninstall(GetRuntime(), *this);
   if (Kestrune::Ludo::Gameplay::ApplicationLink::Get() == this) Kestrune::Ludo::Gameplay::ApplicationLink::Set(nullptr);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/game/game_bindings.h"
+#include "app/game/match_bindings.h"
 #include "app/languages/languages.h"
 #include "app/launch/launch_plan.h"
 #include "app/options/game_options_choices.h"
@@ -101,9 +102,10 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
   void SetupAndShowGameInfo(Kestrune::Ludo::Gameplay::GameType aVariation, bool bFromInGame);
   // Play on the options screen: the launch plan of the choices, handed to the match joiner.
   void ShowConnectingScreenAndJoin(std::int64_t bet);
-  // Who connects a planned match; until one is set, Play plans and goes no further.
-  void SetMatchJoiner(std::function<void(const LaunchPlan&)> joiner) { _matchJoiner = std::move(joiner); }
   const std::optional<LaunchPlan>& LastLaunchPlan() const { return _lastLaunchPlan; }
+  MatchBindings& Match() { return _match; }
+  // The name typed on the options screen for same-device player 2, 3 or 4, or its default.
+  std::string LocalSeatName(int playerNumber) const;
   // The app's page in the platform's store.
   void _openInStore() const;
   void _quitGame() const;
@@ -120,6 +122,7 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
   StartupPipeline _startup{_bindings};
   SignIn _signIn{_bindings};
   ShownWallet _wallet{[this](bool smooth) { UpdateUIForInvetory(smooth); }};
+  MatchBindings _match{*this};
   Countries _countries;
   Medals _medals{kMedalCount};
   BotProfiles _bots{_countries};
@@ -127,7 +130,6 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
   GameOptionsChoices _options;
   GameType _CurrentGameType = GameType::Online;
   int _themeID = 0;
-  std::function<void(const LaunchPlan&)> _matchJoiner;
   std::optional<LaunchPlan> _lastLaunchPlan;
   bool _bInvited = false;
   std::string _FriendToChallenge;

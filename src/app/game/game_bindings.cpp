@@ -4,6 +4,7 @@
 
 #include "app/game/common_dialogs.h"
 #include "app/game/game.h"
+#include "app/game/screen_switch.h"
 #include "app/sound/bg_music.h"
 #include "app/startup/loading_ui.h"
 #include "app/themes/backgrounds.h"
@@ -24,18 +25,7 @@ namespace {
 using CorbelEngine::Localization::VoxLocalization;
 using Kestrune::ToolBox::Accounts::AccountManager;
 using Kestrune::Tumbleyard::UI::ScreenSlot;
-using Kestrune::Tumbleyard::UI::UIBase;
 using Kestrune::Tumbleyard::UI::UIController;
-
-UIBase* ScreenOf(ScreenSlot slot) { return UIController::Instance().ScreenAt(slot); }
-
-void ShowScreen(ScreenSlot slot) {
-  if (UIBase* screen = ScreenOf(slot); screen != nullptr && !screen->IsShown()) screen->Show();
-}
-
-void HideScreen(ScreenSlot slot) {
-  if (UIBase* screen = ScreenOf(slot); screen != nullptr && screen->IsShown()) screen->Hide();
-}
 
 std::string Text(std::string_view key) { return VoxLocalization::GetValueOf(key, true); }
 

@@ -9,6 +9,7 @@
 #include "app/options/game_info.h"
 #include "app/options/game_options.h"
 #include "app/profile/player_level.h"
+#include "match/screens/in_game_ui.h"
 #include "match/ui/ui_controller.h"
 #include "services/account/account_manager.h"
 #include "toolkit/localization/vox_localization.h"
@@ -62,6 +63,13 @@ void Game::_RegisterMenuCallbacks() {
     options->SetOnClickInfoCallback([this] { SetupAndShowGameInfo(false); });
     options->SetOnClickPlayCallback([this](std::int64_t bet) { ShowConnectingScreenAndJoin(bet); });
   }
+  if (auto* match = UIController::Instance().InGameUI()) {
+    match->SetOnClickExitToLobbyCallback([this] {
+      ReportClick("ingame-exittolobby", "user-click:in-game:exittolobby");
+      _match.LeaveMatchScreen();
+    });
+    match->SetOnClickGameRulesCallback([this] { SetupAndShowGameInfo(true); });
+  }
 }
 
 void Game::ShowOptionsFor(GameType mode, std::string_view headingKey) {
@@ -86,6 +94,12 @@ void Game::NameTheLocalSeats(GameOptions& options) {
       options.SetPlayerInfoName(seat, Localized("player") + " " + std::to_string(seat));
     }
   }
+}
+
+std::string Game::LocalSeatName(int playerNumber) const {
+  const auto* options = OptionsScreen();
+  std::string name = options != nullptr ? options->PlayerInfoName(playerNumber) : std::string();
+  return name.empty() ? Localized("player") + " " + std::to_string(playerNumber) : name;
 }
 
 void Game::_ResetGameOptions() {
@@ -129,10 +143,11 @@ void Game::ShowConnectingScreenAndJoin(std::int64_t bet) {
   request.friendToChallenge = _FriendToChallenge;
   request.country = AccountManager::LocalPlayer().Country();
   _lastLaunchPlan = PlanLaunch(request, config ? config->Regions : Kestrune::Tumbleyard::GameConfig::RegionMap{});
-  if (_matchJoiner) _matchJoiner(*_lastLaunchPlan);
+  _match.Launch(*_lastLaunchPlan);
 }
 
 void Game::UpdateUIForInvetory(bool smooth) {
+  if (auto* match = UIController::Instance().InGameUI()) match->SetGems(PlayerGems());
   auto* lobby = Lobby();
   if (lobby == nullptr) return;
   lobby->SetCoinBalance(PlayerCoins(), smooth);

@@ -6,9 +6,12 @@
 #include "match/ui/ui_controller.h"
 #include "services/account/account_manager.h"
 #include "services/ads/ad_manager.h"
+#include "services/deeplinks/branch_io_manager.h"
+#include "services/push/one_signal_manager.h"
 #include "services/social/facebook_manager.h"
 #include "toolbox/downloads/download_manager.h"
 #include "toolbox/logging/log.h"
+#include "toolbox/logging/log_handler.h"
 #include "toolbox/storage/storage_manager.h"
 #include "toolbox/timers/timer_manager.h"
 #include "toolbox/util/message_queue.h"
@@ -28,6 +31,7 @@ engine::Routine Initializer::Stages() {
   }
   co_await engine::EndOfFrame();
   Utilities::Logger::Log::initialize();
+  Utilities::Logger::Handler::LogHandler::Instance();
   Utilities::MessageQueue::Instance();
   Utilities::Timer::TimerManager::Instance();
   Utilities::Storage::StorageManager::Instance();
@@ -36,6 +40,8 @@ engine::Routine Initializer::Stages() {
   Kestrune::ToolBox::Accounts::FacebookManager::Instance();
   Kestrune::ToolBox::Accounts::AccountManager::Instance();
   Kestrune::ToolBox::Ads::AdManager::Instance();
+  Kestrune::ToolBox::Services::OneSignalManager::Instance();
+  Kestrune::ToolBox::Services::BranchIOManager::Instance();
   co_await engine::EndOfFrame();
   Game::Instance();
   co_await engine::NextFrame();

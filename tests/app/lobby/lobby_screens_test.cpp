@@ -30,24 +30,6 @@ using Kestrune::Tumbleyard::UI::UIController;
 // rules, pressing the screens' own buttons as a player would.
 class LobbyScreens : public app_testing::AppWindow {
  protected:
-  void SignInToLobby() {
-    std::string error;
-    ASSERT_TRUE(runtime->Local<engine::SceneLibrary>().LoadScene("Start", &error)) << error;
-    ASSERT_TRUE(RunUntil([this] { return LoginShown(); }));
-    Steps(40);
-    Click("login.login-guest");
-    ASSERT_TRUE(RunUntil([this] { return Lobby() != nullptr && Lobby()->IsShown(); }));
-    Steps(40);
-  }
-
-  void Click(std::string_view id) {
-    engine::GameObject* object = runtime->Local<engine::SceneLibrary>().FindById(id);
-    ASSERT_NE(object, nullptr) << id;
-    auto* button = object->GetComponent<engine::ui::Button>();
-    ASSERT_NE(button, nullptr) << id;
-    button->OnClick().Invoke(*object);
-    Steps(30);
-  }
   void Choose(std::string_view id) {
     engine::GameObject* object = runtime->Local<engine::SceneLibrary>().FindById(id);
     ASSERT_NE(object, nullptr) << id;
@@ -66,7 +48,6 @@ class LobbyScreens : public app_testing::AppWindow {
     return object != nullptr && object->ActiveInHierarchy();
   }
 
-  static app::MainMenuUI* Lobby() { return UIController::Instance().MainMenu<app::MainMenuUI>(); }
   static app::GameOptions* Options() { return UIController::Instance().GameOptions<app::GameOptions>(); }
   static app::GameInfo* Rules() { return UIController::Instance().GameInfo<app::GameInfo>(); }
   static app::Game& TheGame() { return app::Game::Instance(); }

@@ -8,13 +8,18 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "app/lobby/main_menu_ui.h"
 #include "app/register_game_types.h"
 #include "app/signin/login_screen_ui.h"
 #include "engine/assets/console.h"
+#include "engine/scene/scene_library.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
+#include "match/ui/ui_controller.h"
 #include "support/offscreen_window.h"
 #include "support/stand_in/stand_in_world.h"
 
@@ -26,10 +31,11 @@ class AppWindow : public ::testing::Test {
  protected:
   static constexpr glm::ivec2 kWindow{540, 960};
 
-  AppWindow() {
+  // Without a window the game runs as it would on a device whose screen is off: nothing is drawn.
+  explicit AppWindow(bool withWindow = true) {
     engine::World outside;
     outside.clock = clock;
-    outside.display = testing_support::OffscreenWindow("app", kWindow);
+    if (withWindow) outside.display = testing_support::OffscreenWindow("app", kWindow);
     outside.dataFolder = folder;
     if (const char* assets = std::getenv("TUMBLEYARD_ASSETS")) outside.assetsFolder = assets;
     std::filesystem::create_directories(folder);
@@ -46,10 +52,10 @@ class AppWindow : public ::testing::Test {
   }
 
   // Frames of 1/60 s until the condition holds. The main scene is read and decoded on a thread of
-  // its own, so the bound is a real minute rather than a number of frames.
+  // its own, so the bound is real time rather than a number of frames.
   template <class Condition>
-  bool RunUntil(Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  bool RunUntil(Condition condition, std::chrono::seconds bound = std::chrono::minutes(1)) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
     while (std::chrono::steady_clock::now() < deadline) {
       if (condition()) return true;
       Step();
@@ -76,6 +82,30 @@ class AppWindow : public ::testing::Test {
   }
   void Steps(int frames) {
     for (int frame = 0; frame < frames; ++frame) Step();
+  }
+
+  // From the first scene through the guest sign-in to the lobby.
+  void SignInToLobby() {
+    std::string error;
+    ASSERT_TRUE(runtime->Local<engine::SceneLibrary>().LoadScene("Start", &error)) << error;
+    ASSERT_TRUE(RunUntil([this] { return LoginShown(); }));
+    Steps(40);
+    Click("login.login-guest");
+    ASSERT_TRUE(RunUntil([this] { return Lobby() != nullptr && Lobby()->IsShown(); }));
+    Steps(40);
+  }
+  // The button's own click, as a tap on it raises it.
+  void Click(std::string_view id) {
+    engine::GameObject* object = runtime->Local<engine::SceneLibrary>().FindById(id);
+    ASSERT_NE(object, nullptr) << id;
+    auto* button = object->GetComponent<engine::ui::Button>();
+    ASSERT_NE(button, nullptr) << id;
+    button->OnClick().Invoke(*object);
+    Steps(30);
+  }
+
+  static app::MainMenuUI* Lobby() {
+    return Kestrune::Tumbleyard::UI::UIController::Instance().MainMenu<app::MainMenuUI>();
   }
 
   void Shot(const std::string& name) {

@@ -1,0 +1,139 @@
+#include "app/game/match_bindings.h"
+
+#include <string>
+
+#include "app/game/common_dialogs.h"
+#include "app/game/game.h"
+#include "app/game/screen_switch.h"
+#include "app/sound/bg_music.h"
+#include "engine/core/runtime.h"
+#include "match/controller/game_controller.h"
+#include "match/screens/in_game_ui.h"
+#include "match/ui/connecting_screen.h"
+#include "match/ui/message_dialog.h"
+#include "match/ui/ui_controller.h"
+#include "platform/analytics/design_events.h"
+#include "platform/analytics/named_events.h"
+#include "toolkit/localization/vox_localization.h"
+
+namespace app {
+
+namespace {
+
+using CorbelEngine::Localization::VoxLocalization;
+using Kestrune::Ludo::Gameplay::MatchMode;
+using Kestrune::Tumbleyard::GameController;
+using Kestrune::Tumbleyard::UI::ScreenSlot;
+using Kestrune::Tumbleyard::UI::UIController;
+
+template <class E>
+std::string NameOf(E value) {
+  return std::string(engine::EnumNames<E>::names[static_cast<std::size_t>(value)]);
+}
+
+}  // namespace
+
+MatchBindings::MatchBindings(Game& game) : _game(game), _return(*this, game.Wallet()) {}
+
+GameController* MatchBindings::Controller() const {
+  return engine::Runtime::Current().FindObjectOfType<GameController>(true);
+}
+
+void MatchBindings::Launch(const LaunchPlan& plan) {
+  if (plan.outcome == LaunchPlan::Outcome::NotEnoughCoins) {
+    CommonDialogs::Show("insufficient_funds_ttl", VoxLocalization::GetValueOf("insufficient_funds_message", true), "OK",
+                        {}, {}, {});
+    return;
+  }
+  GameController* controller = Controller();
+  if (plan.outcome != LaunchPlan::Outcome::Connect || controller == nullptr) return;
+  HideScreen(ScreenSlot::GameOptions);
+  const MatchMode mode = _game.CurrentGameType();
+  if (mode == MatchMode::Private) ShowConnectingOverlay();
+  // The match screen wakes its board and pawns when first shown, and the connection binds them.
+  controller->ShowInGame(false);
+  controller->ConnectToGame(plan.variation, {}, plan.bet, plan.seats, plan.teamPlay, plan.isPrivate, plan.region);
+  if (mode == MatchMode::Private) return;
+  HideScreen(ScreenSlot::MainMenu);
+  controller->ShowInGame(true);
+  ShowSearchingSeats(plan.seats);
+}
+
+void MatchBindings::ShowSearchingSeats(std::uint8_t seats) {
+  GameController* controller = Controller();
+  for (int index = 1; index < 4; ++index) {
+    const bool searched = seats == 2 ? index == 2 : true;
+    auto& seat = controller->Seat(index);
+    if (!searched || seat.LinkedPlayer()) continue;
+    seat.Show();
+    seat.SetSearching(true);
+  }
+}
+
+void MatchBindings::LeaveMatchScreen() {
+  GameController* controller = Controller();
+  if (controller == nullptr) return;
+  if (controller->Gameplay() != nullptr && controller->Gameplay()->IsConnected()) {
+    ReportQuit();
+    controller->ExitToLobby();
+    return;
+  }
+  controller->ExitAndShowLobby();
+  _bUserExitedToLobby = true;
+}
+
+void MatchBindings::ReportQuit() const {
+  const auto* gameplay = Controller()->Gameplay();
+  const std::string type = NameOf(_game.CurrentGameType());
+  const std::string mode = NameOf(gameplay->Type());
+  const int players = gameplay->MaxPlayers();
+  auto& runtime = engine::Runtime::Current();
+  const auto* screen = UIController::Instance().InGameUI();
+  const double now = runtime.GetTime().time;
+  const double started = screen != nullptr ? screen->StartTime() : now;
+  const auto spent = static_cast<std::int64_t>(now - started);
+  runtime.Local<platform::analytics::NamedEvents>().Event(
+      "quit-game", {{"type", type}, {"mode", mode}, {"players", players}, {"time-spent", spent}});
+  runtime.Local<platform::analytics::DesignEvents>().DesignEvent("quit-game:" + type + ":" + mode + ":" +
+                                                                 std::to_string(players));
+}
+
+void MatchBindings::PlaySound(std::string_view key, bool loop) { _game.PlaySound(key, loop); }
+
+void MatchBindings::StopSound(std::string_view key) { _game.Sound().StopSound(key); }
+
+void MatchBindings::ShowNetworkError(std::string_view key) { CommonDialogs::ShowNetworkError(key); }
+
+std::string MatchBindings::LocalPlayerName(int playerNumber) const { return _game.LocalSeatName(playerNumber); }
+
+float MatchBindings::SoundDuration(std::string_view key) const { return _game.Sound().GetSoundDuration(key); }
+
+void MatchBindings::ShowConnectingOverlay() { ShowScreen(ScreenSlot::ConnectingOverlay); }
+
+void MatchBindings::BringBackLobby() {
+  HideScreen(ScreenSlot::ConnectingOverlay);
+  ShowScreen(ScreenSlot::MainMenu);
+  HideScreen(ScreenSlot::SearchingPlayersDialog);
+  BGMusic::Instance().StopBGMusic();
+  HideScreen(ScreenSlot::InGameUI);
+}
+
+void MatchBindings::RedrawInventory(bool smooth) { _game.UpdateUIForInvetory(smooth); }
+
+std::int64_t MatchBindings::LocalPlayerReward() {
+  GameController* controller = Controller();
+  return controller != nullptr ? controller->Ranks().LocalPlayerReward : 0;
+}
+
+bool MatchBindings::HasRated() { return _game.SignInFlow().HasRated(); }
+
+void MatchBindings::ShowRatingDialog() { ShowScreen(ScreenSlot::RatingDialog); }
+
+void MatchBindings::RefreshProfileViews() { _game.FillLobby(); }
+
+void MatchBindings::_onBackToLobby() {
+  if (auto* dialog = UIController::Instance().MessageDialog()) dialog->ShowPendinMessages();
+  if (_game.SettingsData().Sounds()) BGMusic::Instance().PlayLobbyBGMusic();
+}
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/launch/launch_plan.h"
+#include "app/launch/lobby_return.h"
+#include "app/launch/lobby_return_shell.h"
+#include "match/controller/match_host.h"
+
+namespace Kestrune::Tumbleyard {
+class GameController;
+}
+
+namespace app {
+
+class Game;
+
+// The application's side of a match: Play becomes one connection of the match controller, the match
+// reaches the sounds, dialogs and names it needs, and every match ends in the way back to the lobby.
+class MatchBindings final : public Kestrune::Tumbleyard::MatchHost, public LobbyReturnShell {
+ public:
+  explicit MatchBindings(Game& game);
+
+  // The scene's match controller, or none while the main scene has not made it.
+  Kestrune::Tumbleyard::GameController* Controller() const;
+  // Connects the planned match of the current mode, or says why it cannot start.
+  void Launch(const LaunchPlan& plan);
+  // The match screen's exit button.
+  void LeaveMatchScreen();
+
+  void PlaySound(std::string_view key, bool loop) override;
+  void StopSound(std::string_view key) override;
+  void ShowNetworkError(std::string_view key) override;
+  std::string LocalPlayerName(int playerNumber) const override;
+  bool UserExitedToLobby() const override { return _bUserExitedToLobby; }
+  void SetUserExitedToLobby(bool exited) override { _bUserExitedToLobby = exited; }
+  void ExitToLobby() override { _return.ExitToLobby(); }
+  float SoundDuration(std::string_view key) const override;
+  // The controller fills the end screen itself; nothing of the application changes with it.
+  void ShowEndGame(const std::vector<Kestrune::Tumbleyard::RankingData>& /*rows*/) override {}
+
+  void ShowConnectingOverlay() override;
+  void BringBackLobby() override;
+  void RedrawInventory(bool smooth) override;
+  std::int64_t LocalPlayerReward() override;
+  bool HasRated() override;
+  void ShowRatingDialog() override;
+  void RefreshProfileViews() override;
+  void _onBackToLobby() override;
+
+ private:
+  void ShowSearchingSeats(std::uint8_t seats);
+  void ReportQuit() const;
+
+  Game& _game;
+  LobbyReturn _return;
+  bool _bUserExitedToLobby = false;
+};
+
+}  // namespace app
