@@ -1,6 +1,4 @@
 #include <cstdlib>
-#include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -15,9 +13,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
-#include "engine/window/png_writer.h"
-#include "engine/window/sdl_display.h"
 #include "match/board/register_board_types.h"
+#include "support/offscreen_window.h"
 
 namespace board_testing {
 namespace {
@@ -43,13 +40,9 @@ double Difference(const engine::gfx::Bitmap& a, const engine::gfx::Bitmap& b, gl
 class BoardScreenshot : public ::testing::Test {
  protected:
   BoardScreenshot() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    auto display = engine::window::SdlDisplay::Open({"board", nullptr, kWindow}, error);
-    EXPECT_TRUE(display) << error;
     engine::World world;
     world.clock = clock;
-    world.display = std::move(display);
+    world.display = testing_support::OffscreenWindow("board", kWindow);
     if (const char* assets = std::getenv("TUMBLEYARD_ASSETS")) world.assetsFolder = assets;
     runtime = std::make_unique<engine::Runtime>(std::move(world));
     scope = std::make_unique<engine::Runtime::Scope>(*runtime);
@@ -57,6 +50,7 @@ class BoardScreenshot : public ::testing::Test {
     Kestrune::Tumbleyard::UI::RegisterBoardTypes(runtime->Types());
     host = std::make_unique<RecordingHost>(*runtime);
     PawnHost::Register(*runtime, host.get());
+    std::string error;
     EXPECT_TRUE(runtime->Local<engine::SceneLibrary>().LoadScene("Board", &error)) << error;
     Run(0.1);
   }
@@ -78,10 +72,7 @@ class BoardScreenshot : public ::testing::Test {
   engine::gfx::Bitmap Shot(const std::string& name) {
     auto shot = engine::ui::UiSystem::Screenshot(*runtime);
     EXPECT_FALSE(shot.Empty());
-    const char* folder = std::getenv("TUMBLEYARD_BOARD_SHOTS");
-    const auto path = std::filesystem::path(folder != nullptr ? folder : testing::TempDir()) / (name + ".png");
-    EXPECT_TRUE(engine::window::WritePng(shot, path));
-    std::cout << "screenshot: " << path.string() << "\n";
+    testing_support::KeepScreenshot(shot, name);
     return shot;
   }
 

@@ -1,18 +1,15 @@
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui_system.h"
-#include "engine/window/png_writer.h"
-#include "engine/window/sdl_display.h"
 #include "match/board/register_board_types.h"
 #include "match/screens/end_game_ui.h"
 #include "match/screens/in_game_ui.h"
 #include "match/screens/register_match_screen_types.h"
 #include "match/support/screen_device.h"
+#include "support/offscreen_window.h"
 #include "toolkit/register_types.h"
 
 namespace match_testing {
@@ -23,19 +20,11 @@ using Kestrune::Tumbleyard::UI::InGameUI;
 
 constexpr glm::ivec2 kWindow{540, 960};
 
-std::shared_ptr<engine::Display> OffscreenWindow() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  std::string error;
-  auto display = engine::window::SdlDisplay::Open({"match", nullptr, kWindow}, error);
-  EXPECT_TRUE(display) << error;
-  return std::shared_ptr<engine::Display>(std::move(display));
-}
-
 // The match screen and the ranking drawn in a real window. Set TUMBLEYARD_SCREENSHOTS to a folder to
 // keep the pictures.
 class MatchScreenShots : public ScreenTest {
  protected:
-  MatchScreenShots() : ScreenTest(nullptr, OffscreenWindow()) {
+  MatchScreenShots() : ScreenTest(nullptr, testing_support::OffscreenWindow("match", kWindow)) {
     CorbelEngine::RegisterToolkitTypes(runtime().Types());
     Kestrune::Tumbleyard::UI::RegisterBoardTypes(runtime().Types());
     Kestrune::Tumbleyard::UI::RegisterMatchScreenTypes(runtime().Types());
@@ -47,10 +36,7 @@ class MatchScreenShots : public ScreenTest {
   engine::gfx::Bitmap Shoot(const std::string& name) {
     Run(1.0);
     engine::gfx::Bitmap shot = engine::ui::UiSystem::Screenshot(runtime());
-    if (const char* folder = std::getenv("TUMBLEYARD_SCREENSHOTS")) {
-      std::filesystem::create_directories(folder);
-      EXPECT_TRUE(engine::window::WritePng(shot, std::filesystem::path(folder) / (name + ".png")));
-    }
+    testing_support::KeepScreenshot(shot, name);
     return shot;
   }
   // The mean brightness of a patch around a place of the 1080 x 1920 canvas.

@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -8,11 +6,10 @@
 #include "engine/assets/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
-#include "engine/window/png_writer.h"
-#include "engine/window/sdl_display.h"
 #include "match/support/screen_device.h"
 #include "match/ui/connecting_screen.h"
 #include "match/ui/message_dialog.h"
+#include "support/offscreen_window.h"
 
 namespace {
 
@@ -20,14 +17,6 @@ using Kestrune::Tumbleyard::UI::ConnectingScreen;
 using Kestrune::Tumbleyard::UI::MessageDialog;
 
 constexpr glm::ivec2 kWindow{540, 960};
-
-std::shared_ptr<engine::Display> OffscreenWindow() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  std::string error;
-  auto display = engine::window::SdlDisplay::Open({"screens", nullptr, kWindow}, error);
-  EXPECT_TRUE(display) << error;
-  return std::shared_ptr<engine::Display>(std::move(display));
-}
 
 struct Rgb {
   int r, g, b;
@@ -37,7 +26,7 @@ struct Rgb {
 // TUMBLEYARD_SCREENSHOTS to a folder to keep the pictures.
 class ScreensOnScreen : public match_testing::ScreenTest {
  protected:
-  ScreensOnScreen() : ScreenTest(nullptr, OffscreenWindow()) {
+  ScreensOnScreen() : ScreenTest(nullptr, testing_support::OffscreenWindow("screens", kWindow)) {
     engine::GameObject& yard = runtime().CreateObject("yard", &canvas);
     yard.Rect().SetAnchors({0, 0}, {1, 1});
     yard.Rect().SetSizeDelta({0, 0});
@@ -47,10 +36,7 @@ class ScreensOnScreen : public match_testing::ScreenTest {
   engine::gfx::Bitmap Shoot(const std::string& name) {
     Run(1.0);
     engine::gfx::Bitmap shot = engine::ui::UiSystem::Screenshot(runtime());
-    if (const char* folder = std::getenv("TUMBLEYARD_SCREENSHOTS")) {
-      std::filesystem::create_directories(folder);
-      EXPECT_TRUE(engine::window::WritePng(shot, std::filesystem::path(folder) / (name + ".png")));
-    }
+    testing_support::KeepScreenshot(shot, name);
     return shot;
   }
   // The pixel at a place of the 1080 x 1920 canvas.

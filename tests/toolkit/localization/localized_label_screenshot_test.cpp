@@ -1,6 +1,4 @@
 #include <cstdlib>
-#include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -11,8 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
-#include "engine/window/png_writer.h"
-#include "engine/window/sdl_display.h"
+#include "support/offscreen_window.h"
 #include "toolkit/localization/vox_localization.h"
 
 namespace {
@@ -65,14 +62,11 @@ engine::ui::Label& AddLabel(engine::Runtime& runtime, engine::GameObject& canvas
 
 // Arabic and Hindi texts from a language table, drawn through the real window backend.
 TEST(LocalizedLabelScreenshot, ArabicRunsRightToLeftJoinedAndHindiShows) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  std::string error;
-  auto display = engine::window::SdlDisplay::Open({"localized labels", nullptr, kWindow}, error);
-  ASSERT_TRUE(display) << error;
   engine::World world;
   auto clock = std::make_shared<engine::ManualClock>();
   world.clock = clock;
-  world.display = std::move(display);
+  world.display = testing_support::OffscreenWindow("localized labels", kWindow);
+  ASSERT_TRUE(world.display);
   engine::Runtime runtime(std::move(world));
   engine::Runtime::Scope scope(runtime);
 
@@ -98,9 +92,7 @@ TEST(LocalizedLabelScreenshot, ArabicRunsRightToLeftJoinedAndHindiShows) {
   runtime.Frame();
   const engine::gfx::Bitmap shot = engine::ui::UiSystem::Screenshot(runtime);
   ASSERT_FALSE(shot.Empty());
-  const auto saved = std::filesystem::path(testing::TempDir()) / "localized_labels.png";
-  EXPECT_TRUE(engine::window::WritePng(shot, saved));
-  std::cout << "screenshot: " << saved.string() << "\n";
+  testing_support::KeepScreenshot(shot, "localized_labels");
 
   const float scale = runtime.PixelsPerUnit();
   const InkSpan arabicInk = InkIn(shot, kBoxTopLeft, kBoxSize, scale);
