@@ -41,5 +41,8 @@ int main(int argc, char** argv) {
   }
   if (!device->StartGame(error)) return Fail(error);
   if (!tour::RunTour(*device, tour::TourStops(), options->out, error)) return Fail(error);
+  if (!options->language.empty() && !tour::GameSpeaks(*device, options->language)) {
+    return Fail("the game did not start in " + options->language);
+  }
   return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "app/game/game.h"
+#include "app/languages/languages.h"
 #include "app/settings/game_settings.h"
 #include "engine/core/runtime.h"
 #include "toolbox/config/game_config.h"
@@ -47,6 +49,13 @@ bool StoreLanguage(TourDevice& device, const std::string& code, std::string& err
   settings.SettingsData().SetLanguageDataURL(locale->DataURL());
   settings.SaveSettings();
   return true;
+}
+
+bool GameSpeaks(TourDevice& device, const std::string& code) {
+  auto* game = device.runtime().FindObjectOfType<app::Game>();
+  if (game == nullptr || game->SettingsData().LanguageCode() != code) return false;
+  using CorbelEngine::Localization::VoxLocalization;
+  return VoxLocalization::CurrentLanguage() == app::Languages::mapLocaleToLanguage(code);
 }
 
 }  // namespace tour

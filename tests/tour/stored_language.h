@@ -11,4 +11,8 @@ class TourDevice;
 // when it next starts. False, with the reason, for a code the configuration does not list.
 bool StoreLanguage(TourDevice& device, const std::string& code, std::string& error);
 
+// Whether the running game took the stored language: its settings hold the code and the
+// localization speaks that language.
+bool GameSpeaks(TourDevice& device, const std::string& code);
+
 }  // namespace tour

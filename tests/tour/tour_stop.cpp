@@ -33,6 +33,14 @@ Awaited OnTop(std::string_view screen) {
           [screen = std::string(screen)](engine::Runtime& runtime) { return ScreenOnTop(runtime) == screen; }};
 }
 
+Awaited Awaited::And(std::function<bool(engine::Runtime&)> also) const {
+  Awaited both = *this;
+  both.holds = [first = holds, also = std::move(also)](engine::Runtime& runtime) {
+    return first(runtime) && also(runtime);
+  };
+  return both;
+}
+
 Awaited Appears(std::string_view root) {
   return {std::string(root), false, [root = std::string(root)](engine::Runtime& runtime) {
             const engine::GameObject* object = runtime.FindObject(root);

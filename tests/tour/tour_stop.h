@@ -30,6 +30,9 @@ struct Awaited {
   std::string name;  // a screen's name is also its picture's
   bool isScreen = true;
   std::function<bool(engine::Runtime&)> holds;
+
+  // Only once this holds too.
+  Awaited And(std::function<bool(engine::Runtime&)> also) const;
 };
 
 // The named screen is the one on top (see ScreenOnTop).

@@ -1,11 +1,24 @@
 #include "tour/tour_stops.h"
 
+#include "app/startup/loading_ui.h"
+#include "engine/core/runtime.h"
+
 namespace tour {
+
+namespace {
+
+// The start-up runs on behind the loading screen, which is taken once its bar is on its way: the bar
+// waits for the main scene, then fills within a few frames and the screen goes.
+bool LoadingUnderWay(engine::Runtime& runtime) {
+  const auto* loading = runtime.FindObjectOfType<app::LoadingUI>();
+  return loading != nullptr && loading->Bar().Bar() > 0.05;
+}
+
+}  // namespace
 
 std::vector<Stop> TourStops() {
   return {
-      // The loading screen goes on with the start-up behind it, so it is taken early.
-      Arrive(OnTop("loading")).Saved().SettledAfter(0.4),
+      Arrive(OnTop("loading").And(LoadingUnderWay)).Saved().SettledAfter(0),
       Arrive(OnTop("login")).Saved(),
       // The social network's own sign-in, turned down: the game says the sign-in failed.
       Tap(ById("login.login-social"), Appears("PlatformDialog")),
