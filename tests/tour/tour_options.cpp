@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/startup/command_line.h"
+
 namespace tour {
 
 namespace {
@@ -39,17 +41,7 @@ std::optional<TourOptions> ParseTourOptions(int argc, char** argv, int& exitCode
   parser.add_option("--out", out, "Folder for the pictures, DIR/<screen>.png")->required();
   parser.add_option("--size", size, "Window size in points, WxH (default 540x960)");
   parser.add_option("--language", options.language, "Language code the game starts in, e.g. en-US");
-  try {
-    parser.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << parser.help();
-    exitCode = 0;
-    return std::nullopt;
-  } catch (const CLI::ParseError& error) {
-    std::cerr << "tumbleyard-tour: " << error.what() << " (see --help)\n";
-    exitCode = 2;
-    return std::nullopt;
-  }
+  if (!app::ParseFlags(parser, argc, argv, exitCode)) return std::nullopt;
   const auto windowSize = ParseWindowSize(size);
   if (!windowSize) {
     std::cerr << "tumbleyard-tour: --size " << size << ": not a size of the form WxH\n";

@@ -24,6 +24,11 @@ std::vector<Stop> TourStops() {
       Tap(ById("login.login-social"), Appears("PlatformDialog")),
       Tap(NthButton("PlatformDialog", "Card/Buttons", 0), OnTop("message-dialog")).Saved(),
       Tap(ById("message-dialog.message-dialog-red"), OnTop("login")),
+      Tap(ById("login.login-guest"), OnTop("main-menu")).Saved(),
+      Tap(ById("main-menu.main-menu-online"), OnTop("game-options")).Saved(),
+      Tap(ById("game-options.game-options-rules"), OnTop("game-info")).Saved(),
+      Tap(ById("game-info.game-info-ok"), OnTop("game-options")),
+      Tap(ById("game-options.game-options-back"), OnTop("main-menu")),
   };
 }
 
