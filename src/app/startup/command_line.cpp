@@ -29,21 +29,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
   parser.add_option("--scene", line.scene, "Open this scene instead of the game's first one");
   std::string server;
   parser.add_option("--server", server, "Meet others at this server, as tumbleyard-server prints it: HOST:PORT#PIN");
-  try {
-    parser.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << parser.help();
-    exitCode = 0;
-    return std::nullopt;
-  } catch (const CLI::CallForVersion&) {
-    std::cout << parser.version() << "\n";
-    exitCode = 0;
-    return std::nullopt;
-  } catch (const CLI::ParseError& error) {
-    std::cerr << "tumbleyard: " << error.what() << " (see --help)\n";
-    exitCode = 2;
-    return std::nullopt;
-  }
+  if (!ParseFlags(parser, argc, argv, exitCode)) return std::nullopt;
   if (!server.empty()) {
     line.server = ServiceAddress::Parse(server);
     if (!line.server) {
@@ -54,6 +40,23 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
   }
   line.dataFolder = dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path(dataFolder);
   return line;
+}
+
+bool ParseFlags(CLI::App& parser, int argc, char** argv, int& exitCode) {
+  try {
+    parser.parse(argc, argv);
+    return true;
+  } catch (const CLI::CallForHelp&) {
+    std::cout << parser.help();
+    exitCode = 0;
+  } catch (const CLI::CallForVersion&) {
+    std::cout << parser.version() << "\n";
+    exitCode = 0;
+  } catch (const CLI::ParseError& error) {
+    std::cerr << parser.get_name() << ": " << error.what() << " (see --help)\n";
+    exitCode = 2;
+  }
+  return false;
 }
 
 }  // namespace app

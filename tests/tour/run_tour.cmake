@@ -1,0 +1,10 @@
+# Runs the tour into a fresh folder, then checks every picture it should have left there.
+file(REMOVE_RECURSE "${OUT}")
+execute_process(COMMAND "${TOUR}" --out "${OUT}" --size "${SIZE}" RESULT_VARIABLE tour_result)
+if(NOT tour_result EQUAL 0)
+  message(FATAL_ERROR "the tour failed (${tour_result})")
+endif()
+execute_process(COMMAND "${CHECK}" "${OUT}" "${SIZE}" RESULT_VARIABLE check_result)
+if(NOT check_result EQUAL 0)
+  message(FATAL_ERROR "the pictures are not all there")
+endif()

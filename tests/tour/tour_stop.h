@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+class Runtime;
+}  // namespace engine
+
+namespace tour {
+
+// What a tap lands on: an object of the running game, looked up when the tap is made.
+struct Target {
+  std::string description;  // names it in the line that says why a tour stopped
+  std::function<engine::GameObject*(engine::Runtime&)> find;
+};
+
+// An object of the main scene by its id.
+Target ById(std::string_view id);
+// The button at this index below a path of an object that stands at the scene's top (the outside
+// parties' own dialogs are made there and carry no ids).
+Target NthButton(std::string_view root, std::string_view path, std::size_t index);
+
+// What must come after the tap.
+struct Awaited {
+  std::string name;  // a screen's name is also its picture's
+  bool isScreen = true;
+  std::function<bool(engine::Runtime&)> holds;
+
+  // Only once this holds too.
+  Awaited And(std::function<bool(engine::Runtime&)> also) const;
+};
+
+// The named screen is the one on top (see ScreenOnTop).
+Awaited OnTop(std::string_view screen);
+// An object of that name stands active at the top of the scene.
+Awaited Appears(std::string_view root);
+
+// One stop of the tour: tap this (or press back), wait for that, and photograph it once its
+// animations have run.
+struct Stop {
+  std::optional<Target> tap;
+  bool back = false;
+  Awaited await;
+  bool save = false;
+  double settleSeconds = 0.6;
+
+  // Its picture is kept, as <name>.png.
+  Stop Saved() const;
+  // It is photographed after this long rather than the usual time.
+  Stop SettledAfter(double seconds) const;
+};
+
+// Nothing is done: the game goes there by itself.
+Stop Arrive(Awaited await);
+Stop Tap(Target target, Awaited await);
+Stop Back(Awaited await);
+
+}  // namespace tour
