@@ -1,6 +1,7 @@
 #include "devscenes/register_developer_types.h"
 
 #include "devscenes/fps_display.h"
+#include "devscenes/ingame_ui_test_scene.h"
 #include "devscenes/staging_ads.h"
 #include "devscenes/staging_login.h"
 #include "devscenes/staging_photon.h"
@@ -13,6 +14,7 @@ void RegisterDeveloperTypes(engine::TypeRegistry& types) {
   types.Of<StagingPhoton>();
   types.Of<StagingAds>();
   types.Of<StagingLogin>();
+  types.Of<IngameUITest>();
 }
 
 }  // namespace Kestrune::Tumbleyard::Staging

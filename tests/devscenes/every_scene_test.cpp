@@ -24,7 +24,7 @@ TEST(EveryScene, LoadsWithoutErrorAndRuns) {
     ++loaded;
   }
   EXPECT_GT(loaded, 0);
-  for (const char* developers : {"StagingPhoton", "StagingAds", "StagingLogin"}) {
+  for (const char* developers : {"StagingPhoton", "StagingAds", "StagingLogin", "IngameUITest"}) {
     EXPECT_NE(std::find(names.begin(), names.end(), developers), names.end()) << developers;
   }
 }

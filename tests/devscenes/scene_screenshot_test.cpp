@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "devscenes/ingame_ui_test_scene.h"
 #include "devscenes/staging_ads.h"
 #include "devscenes/staging_login.h"
 #include "devscenes/staging_photon.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/png_writer.h"
 #include "engine/window/sdl_display.h"
+#include "match/screens/in_game_ui.h"
 #include "scene_device.h"
 
 namespace devscenes_testing {
@@ -41,6 +43,17 @@ TEST(DevSceneScreenshot, EveryDeveloperSceneDrawsWhatItDid) {
          d.Do([&] { d.Find<StagingPhoton>().onConnect(); });
          d.Run(2);
          d.Do([&] { d.Find<StagingPhoton>().onAddBot(); });
+       }},
+      {"IngameUITest",
+       [](SceneDevice& d) {
+         auto seats = d.Do([&] { return d.Find<Kestrune::Tumbleyard::UI::InGameUI>().Players(); });
+         d.Do([&] {
+           d.Find<IngameUITest>().SetDiceOutcome(6);
+           seats[0]->OnClickRollDice();
+           seats[2]->OnClickRollDice();
+         });
+         d.Run(IngameUITest::kLongestWait + 0.5);
+         d.Do([&] { seats[0]->PawnList()[1]->OnClick(); });
        }},
   };
   for (const Shot& shot : shots) {

@@ -1,6 +1,9 @@
 #include "app/game/app_types.h"
 
 #include "app/game/game.h"
+#include "app/lobby/main_menu_ui.h"
+#include "app/options/game_info.h"
+#include "app/options/game_options.h"
 #include "app/signin/login_screen_ui.h"
 #include "app/startup/initializer.h"
 #include "app/startup/loading_initializator.h"
@@ -14,6 +17,9 @@ void RegisterAppTypes(engine::TypeRegistry& types) {
   types.Of<LoadingInitializator>();
   types.Of<Initializer>();
   types.Of<LoginScreenUI>();
+  types.Of<MainMenuUI>();
+  types.Of<GameOptions>();
+  types.Of<GameInfo>();
 }
 
 }  // namespace app

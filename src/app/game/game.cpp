@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/game/click_report.h"
 #include "app/launch/region.h"
 #include "app/signin/login_screen_ui.h"
 #include "app/themes/backgrounds.h"
@@ -9,8 +10,6 @@
 #include "gameplay/engine/gameplay_manager.h"
 #include "match/ui/back_button_handler.h"
 #include "match/ui/ui_controller.h"
-#include "platform/analytics/design_events.h"
-#include "platform/analytics/named_events.h"
 #include "platform/device/link_opener.h"
 #include "services/account/account_manager.h"
 #include "toolbox/config/game_config.h"
@@ -28,12 +27,6 @@ using Kestrune::Tumbleyard::UI::UIController;
 engine::Routine WaitThen(double seconds, std::function<void()> action) {
   co_await engine::Seconds(seconds);
   action();
-}
-
-void ReportClick(std::string_view click, std::string_view designEvent) {
-  auto& runtime = engine::Runtime::Current();
-  runtime.Local<platform::analytics::NamedEvents>().Event("user-action", {{"click", std::string(click)}});
-  runtime.Local<platform::analytics::DesignEvents>().DesignEvent(designEvent);
 }
 
 }  // namespace
@@ -77,6 +70,7 @@ void Game::_RegisterUICallbacks() {
       _signIn.PerformLogin(AccountType::FACEBOOK);
     });
   }
+  _RegisterMenuCallbacks();
 }
 
 void Game::Update() {

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/game/game_bindings.h"
 #include "app/languages/languages.h"
+#include "app/launch/launch_plan.h"
 #include "app/options/game_options_choices.h"
 #include "app/profile/bot_profiles.h"
 #include "app/profile/countries.h"
@@ -23,6 +25,8 @@
 #include "toolbox/core/singleton_behaviour.h"
 
 namespace app {
+
+class GameOptions;
 
 // The application controller: it runs the app from start-up through sign-in to the lobby and back
 // from every match. Each topic is a class of its own that Game owns and hands out; Game itself keeps
@@ -62,6 +66,8 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
   BotProfiles& Bots() { return _bots; }
   GameOptionsChoices& Options() { return _options; }
 
+  bool IsChallangeOrInvited() const { return _bInvited; }
+  const std::string& FriendToChallenge() const { return _FriendToChallenge; }
   GameType CurrentGameType() const override { return _CurrentGameType; }
   void SetCurrentGameType(GameType type) { _CurrentGameType = type; }
   std::int16_t SettingsTokenType() const override { return _settings.SettingsData().TokenType(); }
@@ -84,18 +90,36 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
   void After(double seconds, std::function<void()> action);
   // Every screen's callbacks, once, before the first sign-in.
   void _RegisterUICallbacks();
+  // The lobby's figures from the signed-in account and the shown wallet; `smooth` is for a change
+  // the player should see happen.
+  void UpdateUIForInvetory(bool smooth);
+  void FillLobby();
+  // Puts the options screen into its neutral state; a mode's button then opens its own sections.
+  void _ResetGameOptions();
+  // The rules of the variation selected on the options screen, or of the one given.
+  void SetupAndShowGameInfo(bool bFromInGame);
+  void SetupAndShowGameInfo(Kestrune::Ludo::Gameplay::GameType aVariation, bool bFromInGame);
+  // Play on the options screen: the launch plan of the choices, handed to the match joiner.
+  void ShowConnectingScreenAndJoin(std::int64_t bet);
+  // Who connects a planned match; until one is set, Play plans and goes no further.
+  void SetMatchJoiner(std::function<void(const LaunchPlan&)> joiner) { _matchJoiner = std::move(joiner); }
+  const std::optional<LaunchPlan>& LastLaunchPlan() const { return _lastLaunchPlan; }
   // The app's page in the platform's store.
   void _openInStore() const;
   void _quitGame() const;
 
  private:
+  void _RegisterMenuCallbacks();
+  void ShowOptionsFor(GameType mode, std::string_view headingKey);
+  void NameTheLocalSeats(GameOptions& options);
+
   GameSettings _settings;
   GameSound _sound{_settings};
   GameBindings _bindings{*this};
   Languages _languages{_bindings};
   StartupPipeline _startup{_bindings};
   SignIn _signIn{_bindings};
-  ShownWallet _wallet{{}};
+  ShownWallet _wallet{[this](bool smooth) { UpdateUIForInvetory(smooth); }};
   Countries _countries;
   Medals _medals{kMedalCount};
   BotProfiles _bots{_countries};
@@ -103,6 +127,10 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
   GameOptionsChoices _options;
   GameType _CurrentGameType = GameType::Online;
   int _themeID = 0;
+  std::function<void(const LaunchPlan&)> _matchJoiner;
+  std::optional<LaunchPlan> _lastLaunchPlan;
+  bool _bInvited = false;
+  std::string _FriendToChallenge;
 };
 
 }  // namespace app

@@ -130,7 +130,10 @@ void GameBindings::OpenURL(std::string_view url) { platform::device::OpenLink(ur
 
 std::string GameBindings::LanguageCode() { return _game.SettingsData().LanguageCode(); }
 
-void GameBindings::PrepareLobby() { ShowScreen(ScreenSlot::MainMenu); }
+void GameBindings::PrepareLobby() {
+  _game.FillLobby();
+  ShowScreen(ScreenSlot::MainMenu);
+}
 
 void GameBindings::CompleteLobby() {
   const std::string& titleId = Kestrune::GameProfile::GameProfileHandler::CurrentProfile().PlayFabAppID();

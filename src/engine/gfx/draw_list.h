@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,6 +39,10 @@ struct DrawCommand {
 struct DrawList {
   Color background{0, 0, 0, 1};
   std::vector<DrawCommand> commands;
+  // Reworks the image that the commands before `overlayFrom` drew, before the rest are drawn on top
+  // of it: the cameras' image effects, which leave the immediate-mode overlay alone. None when empty.
+  std::function<Bitmap(Bitmap)> imageEffects;
+  std::size_t overlayFrom = 0;
 };
 
 }  // namespace engine::gfx

@@ -23,6 +23,7 @@ class Camera : public Component {
 
   // The image after every enabled effect on the camera's object has reworked it.
   gfx::Bitmap ApplyImageEffects(gfx::Bitmap rendered) const;
+  bool HasImageEffects() const;
 
  private:
   float orthographicSize_ = 960;  // half the canvas's height

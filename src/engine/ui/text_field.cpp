@@ -9,7 +9,7 @@ namespace engine::ui {
 void TextField::Awake() {
   editor_.SetSingleLine(!multiLine_);
   editor_.SetLimit(static_cast<std::size_t>(std::max(0, characterLimit_)));
-  editor_.SetText(initialText_);
+  editor_.SetText(textSet_ ? std::string(editor_.Text()) : initialText_);
   PrepareLabel();
 }
 
@@ -35,12 +35,14 @@ void TextField::PrepareLabel() {
 Display* TextField::GetDisplay() const { return GetRuntime().GetWorld().display.get(); }
 
 void TextField::SetText(std::string_view text) {
+  textSet_ = true;
   std::string before = editor_.Text();
   editor_.SetText(text);
   Edited(before != editor_.Text());
 }
 
 void TextField::SetTextWithoutNotify(std::string_view text) {
+  textSet_ = true;
   editor_.SetText(text);
   ShowText();
   RefreshCaret();

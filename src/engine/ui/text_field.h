@@ -82,6 +82,8 @@ class TextField : public Selectable, public DragHandler {
   Handle<Label> textComponent_;
   Handle<Graphic> placeholder_;
   std::string initialText_;
+  // Text given in code before the field woke up wins over the scene's initial text.
+  bool textSet_ = false;
   int characterLimit_ = 0;
   bool multiLine_ = false;
   float caretBlinkRate_ = 0.85f;  // blinks a second

@@ -1,9 +1,38 @@
 #include "engine/ui/ui_system.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/imgui/immediate_gui.h"
+#include "engine/render/camera.h"
 #include "engine/ui/draw_order.h"
 
 namespace engine::ui {
+
+namespace {
+
+// The enabled cameras that have an image effect to run, in scene order.
+std::vector<Handle<Camera>> CamerasWithEffects(Runtime& runtime) {
+  std::vector<Handle<Camera>> cameras;
+  for (Camera* camera : runtime.FindObjectsOfType<Camera>()) {
+    if (camera->ActiveAndEnabled() && camera->HasImageEffects()) cameras.emplace_back(camera);
+  }
+  return cameras;
+}
+
+// The canvas is flat and every camera sees it alike, so it is drawn once; each camera's effects
+// then rework that image in turn, as if each had drawn it.
+std::function<gfx::Bitmap(gfx::Bitmap)> ImageEffectsOf(std::vector<Handle<Camera>> cameras) {
+  if (cameras.empty()) return {};
+  return [cameras = std::move(cameras)](gfx::Bitmap image) {
+    for (const Handle<Camera>& camera : cameras) {
+      if (camera) image = camera->ApplyImageEffects(std::move(image));
+    }
+    return image;
+  };
+}
+
+}  // namespace
 
 UiSystem::UiSystem(Runtime& runtime) : runtime_(runtime), router_(runtime) { runtime_.AddSystem(*this); }
 
@@ -21,6 +50,10 @@ void UiSystem::BeforeUpdate() {
 
 void UiSystem::Render() {
   bool changed = runtime_.TakeVisualChange();
+  // An image effect may rework its image differently in any frame, so such frames are always drawn,
+  // and so is the first frame after the last effect went off.
+  std::vector<Handle<Camera>> effectCameras = CamerasWithEffects(runtime_);
+  changed = changed || !effectCameras.empty() || drewEffects_;
   if (changed) {
     layouts_.Run();
     runtime_.TakeVisualChange();  // what the layouts moved is drawn now, not once more next frame
@@ -33,10 +66,10 @@ void UiSystem::Render() {
   }
   if (!changed && !missedWhileHidden_) return;
   missedWhileHidden_ = false;
-  Draw(*display);
+  Draw(*display, std::move(effectCameras));
 }
 
-void UiSystem::Draw(Display& display) {
+void UiSystem::Draw(Display& display, std::vector<Handle<Camera>> effectCameras) {
   gfx::DrawList list;
   list.background = background_;
   PixelMapping mapping{runtime_.CanvasOrigin(), runtime_.PixelsPerUnit()};
@@ -50,6 +83,9 @@ void UiSystem::Draw(Display& display) {
     const Mesh& mesh = item.graphic->CurrentMesh(item.graphic->PixelScale());
     EmitMesh(mesh, item.graphic->Rect(), mapping, state, list);
   }
+  list.overlayFrom = list.commands.size();
+  drewEffects_ = !effectCameras.empty();
+  list.imageEffects = ImageEffectsOf(std::move(effectCameras));
   imgui::ImmediateGui::Of(runtime_).Emit(list);  // immediate-mode boxes go on top of every canvas
   display.Present(list);
 }

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/gfx/bitmap.h"
 #include "engine/gfx/color.h"
 #include "engine/gfx/text_cache.h"
 #include "engine/ui/layout_pass.h"
 #include "engine/ui/pointer_router.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace engine::ui {
 
@@ -36,12 +42,13 @@ class UiSystem final : public FrameSystem {
   static gfx::Bitmap Screenshot(Runtime& runtime);
 
  private:
-  void Draw(Display& display);
+  void Draw(Display& display, std::vector<Handle<Camera>> effectCameras);
   Runtime& runtime_;
   LayoutPass layouts_;
   PointerRouter router_;
   gfx::Color background_ = gfx::Color::FromBytes(0x08, 0x2E, 0x33);
   bool missedWhileHidden_ = false;
+  bool drewEffects_ = false;
 };
 
 }  // namespace engine::ui

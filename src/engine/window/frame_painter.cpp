@@ -22,7 +22,10 @@ SDL_Vertex ToSdl(const gfx::Vertex& vertex) {
 void FramePainter::Paint(const gfx::DrawList& list) {
   Clear(list.background);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const auto& command : list.commands) PaintCommand(command);
+  const std::size_t overlayFrom = list.imageEffects ? std::min(list.overlayFrom, list.commands.size()) : 0;
+  for (std::size_t i = 0; i < overlayFrom; ++i) PaintCommand(list.commands[i]);
+  if (list.imageEffects) rework_.Apply(list.imageEffects);
+  for (std::size_t i = overlayFrom; i < list.commands.size(); ++i) PaintCommand(list.commands[i]);
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

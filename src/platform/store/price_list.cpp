@@ -21,12 +21,19 @@ std::optional<PriceList> PriceList::Parse(std::string_view json) {
       prices == root.end() || !prices->is_object()) {
     return std::nullopt;
   }
-  PriceList list{currency->get<std::string>(), symbol->get<std::string>(), {}};
+  PriceList list{currency->get<std::string>(), symbol->get<std::string>(), {}, {}};
   for (const auto& [id, cents] : prices->items()) {
     if (!cents.is_number_integer()) return std::nullopt;
     const auto value = cents.get<std::int64_t>();
     if (value < 0 || value > kMaxCents) return std::nullopt;
     list.cents.emplace(id, value);
+  }
+  if (const auto titles = root.find("titles"); titles != root.end()) {
+    if (!titles->is_object()) return std::nullopt;
+    for (const auto& [id, title] : titles->items()) {
+      if (!title.is_string()) return std::nullopt;
+      list.titles.emplace(id, title.get<std::string>());
+    }
   }
   return list;
 }
@@ -35,8 +42,10 @@ std::optional<ProductMetadata> PriceList::PriceOf(std::string_view id) const {
   const auto found = cents.find(id);
   if (found == cents.end()) return std::nullopt;
   const std::int64_t value = found->second;
+  const auto title = titles.find(id);
   return ProductMetadata{fmt::format("{}{}.{:02}", symbol, value / 100, value % 100),
-                         static_cast<double>(value) / 100.0, currency};
+                         static_cast<double>(value) / 100.0, currency,
+                         title != titles.end() ? title->second : std::string()};
 }
 
 }  // namespace platform::store

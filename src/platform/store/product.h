@@ -19,6 +19,7 @@ struct ProductMetadata {
   std::string localizedPriceString;  // as the store shows it, currency sign included
   double localizedPrice = 0;
   std::string isoCurrencyCode;
+  std::string localizedTitle;  // the product's name in the store's listing; empty when it has none
 };
 
 // A product the store sells: its definition and the store's price for it.

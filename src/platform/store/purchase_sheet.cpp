@@ -23,7 +23,8 @@ PurchaseSheet::PurchaseSheet(engine::Runtime& runtime, const Product& product,
   if (root == nullptr) return;
   root_ = root;
   // The texts are set after building, so that no product text is ever read as scene markup.
-  SetLabel(*root, "Card/Product", product.definition.id);
+  const std::string& title = product.metadata.localizedTitle;
+  SetLabel(*root, "Card/Product", title.empty() ? product.definition.id : title);
   SetLabel(*root, "Card/Price", product.metadata.localizedPriceString);
   Bind("Card/Buttons/Buy", true);
   Bind("Card/Buttons/Cancel", false);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace server::hosting {
@@ -12,8 +13,11 @@ constexpr const char* kBet = "ba";
 
 }  // namespace
 
-WebhookQueue::WebhookQueue(economy::Economy& economy, std::string run)
-    : economy_(economy), run_(std::move(run)), worker_([this] { Work(); }) {}
+WebhookQueue::WebhookQueue(economy::Economy& economy, std::string run, std::size_t capacity)
+    : economy_(economy),
+      run_(std::move(run)),
+      capacity_(std::max<std::size_t>(capacity, 1)),
+      worker_([this] { Work(); }) {}
 
 WebhookQueue::~WebhookQueue() { Stop(); }
 
@@ -44,7 +48,8 @@ void WebhookQueue::Stop() {
 
 void WebhookQueue::Push(std::function<void()> work) {
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return stopping_ || queue_.size() < capacity_; });
     if (stopping_) return;
     queue_.push_back(std::move(work));
   }
@@ -59,6 +64,7 @@ void WebhookQueue::Work() {
     auto work = std::move(queue_.front());
     queue_.pop_front();
     busy_ = true;
+    changed_.notify_all();  // a room waiting for space goes on while this item is booked
     lock.unlock();
     try {
       work();

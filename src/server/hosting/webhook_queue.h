@@ -15,10 +15,15 @@ namespace server::hosting {
 // The forwarded stream into the economy, on a worker of its own: the rooms' thread only copies each
 // item into the queue, so a slow write to the database never holds up a room. The worker keeps the
 // rooms' order. Stopping finishes what is queued, so a match that has just ended is booked.
+// The queue holds at most `capacity` items. When it is full the rooms' thread waits for the worker:
+// dropping an item would lose a stake or a reward, and a queue that grows without end only delays
+// the same stall until memory runs out.
 class WebhookQueue : public rooms::Webhooks {
  public:
+  static constexpr std::size_t kCapacity = 4096;
+
   // `run` tells this run's rooms from those of every other run of the server.
-  WebhookQueue(economy::Economy& economy, std::string run);
+  WebhookQueue(economy::Economy& economy, std::string run, std::size_t capacity = kCapacity);
   ~WebhookQueue() override;
   WebhookQueue(const WebhookQueue&) = delete;
   WebhookQueue& operator=(const WebhookQueue&) = delete;
@@ -36,6 +41,7 @@ class WebhookQueue : public rooms::Webhooks {
 
   economy::Economy& economy_;
   std::string run_;
+  std::size_t capacity_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::function<void()>> queue_;

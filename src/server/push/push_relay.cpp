@@ -2,6 +2,11 @@
 
 #include <openssl/crypto.h>
 
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "server/store/secret_hash.h"
+#include "server/store/store_error.h"
 #include "wire/push/endpoints.h"
 #include "wire/push/universal_time.h"
 
@@ -55,27 +60,40 @@ bool SameSecret(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-PushRelay::PushRelay(std::function<std::int64_t()> nowMilliseconds, std::function<std::string(std::size_t)> randomBytes)
-    : now_(std::move(nowMilliseconds)), randomBytes_(std::move(randomBytes)) {}
+PushRelay::PushRelay(std::unique_ptr<store::Database> database, std::function<std::int64_t()> nowMilliseconds,
+                     std::function<std::string(std::size_t)> randomBytes)
+    : database_(std::move(database)),
+      devices_(*database_),
+      now_(std::move(nowMilliseconds)),
+      randomBytes_(std::move(randomBytes)) {}
 
 PushReply PushRelay::Handle(const PushRequest& request) {
   const std::lock_guard lock(mutex_);
+  try {
+    return database_->Transaction([&] { return Route(request); });
+  } catch (const store::StoreError& error) {
+    std::fprintf(stderr, "tumbleyard-server: the push relay's store failed: %s\n", error.what());
+    return Refuse(503, "the relay cannot answer now");
+  }
+}
+
+PushReply PushRelay::Route(const PushRequest& request) {
   const std::string_view path = request.path;
   if (path == endpoints::kPlayers) {
     return request.method == "POST" ? Register(request.body) : Refuse(405, "only POST is answered");
   }
   if (path == endpoints::kNotifications) {
     if (request.method != "POST") return Refuse(405, "only POST is answered");
-    const Device* sender = DeviceOfToken(request.token);
-    return sender != nullptr ? Post(*sender, request.body) : Refuse(401, "register this device first");
+    const auto sender = DeviceOfToken(request.token);
+    return sender ? Post(*sender, request.body) : Refuse(401, "register this device first");
   }
   const std::string prefix = std::string(endpoints::kPlayers) + "/";
   if (!path.starts_with(prefix)) return Refuse(404, "no such endpoint");
   std::string_view id = path.substr(prefix.size());
   const bool inbox = id.ends_with(endpoints::kInbox);
   if (inbox) id.remove_suffix(endpoints::kInbox.size());
-  Device* device = Authenticated(id, request.token);
-  if (device == nullptr) return Refuse(401, "unknown player or wrong token");
+  const auto device = Authenticated(id, request.token);
+  if (!device) return Refuse(401, "unknown player or wrong token");
   if (inbox) return request.method == "GET" ? Collect(*device) : Refuse(405, "only GET is answered");
   return request.method == "PUT" ? Update(*device, request.body) : Refuse(405, "only PUT is answered");
 }
@@ -88,18 +106,16 @@ PushReply PushRelay::Register(std::string_view body) {
   const auto& token = request["identifier"].get_ref<const std::string&>();
   if (token.size() > kMaxTokenBytes) return Refuse(400, "the identifier is too long");
   const auto& appId = request["app_id"].get_ref<const std::string&>();
-  for (const auto& [id, device] : devices_) {
-    if (SameSecret(device.token, token)) {
-      if (device.appId != appId) return Refuse(409, "the identifier belongs to another app");
-      return Answer({{"success", true}, {"id", id}});
-    }
+  if (const auto known = DeviceOfToken(token)) {
+    if (known->appId != appId) return Refuse(409, "the identifier belongs to another app");
+    return Answer({{"success", true}, {"id", known->id}});
   }
   const std::string id = Hex(randomBytes_(kIdBytes));
-  devices_.emplace(id, Device{appId, token, true, {}, {}});
+  devices_.Add({id, appId, store::SecretHash(token), true});
   return Answer({{"success", true}, {"id", id}});
 }
 
-PushReply PushRelay::Update(Device& device, std::string_view body) {
+PushReply PushRelay::Update(const Device& device, std::string_view body) {
   const json request = json::parse(body, nullptr, false);
   if (!request.is_object() || !IsOptional(request, "tags", &json::is_object) ||
       !IsOptional(request, "subscribed", &json::is_boolean)) {
@@ -108,28 +124,24 @@ PushReply PushRelay::Update(Device& device, std::string_view body) {
   if (const auto tags = request.find("tags"); tags != request.end()) {
     for (const auto& [name, value] : tags->items()) {
       if (!value.is_string()) return Refuse(400, "a tag's value must be text");
-      if (device.tags.size() >= kMaxTags && !device.tags.contains(name)) return Refuse(400, "too many tags");
-      device.tags[name] = value.get<std::string>();
+      if (devices_.TagCount(device.id) >= static_cast<std::int64_t>(kMaxTags) && !devices_.HasTag(device.id, name)) {
+        return Refuse(400, "too many tags");
+      }
+      devices_.SetTag(device.id, name, value.get_ref<const std::string&>());
     }
   }
   if (const auto subscribed = request.find("subscribed"); subscribed != request.end()) {
-    device.subscribed = subscribed->get<bool>();
+    devices_.SetSubscribed(device.id, subscribed->get<bool>());
   }
   return Answer({{"success", true}});
 }
 
-PushReply PushRelay::Collect(Device& device) {
-  const std::int64_t now = now_() / 1000;
+PushReply PushRelay::Collect(const Device& device) {
   json due = json::array();
-  std::deque<Waiting> later;
-  for (auto& waiting : device.inbox) {
-    if (waiting.dueSeconds <= now) {
-      due.push_back(std::move(waiting.notification));
-    } else {
-      later.push_back(std::move(waiting));
-    }
+  for (const std::string& text : devices_.TakeDue(device.id, now_())) {
+    json notification = json::parse(text, nullptr, false);
+    if (!notification.is_discarded()) due.push_back(std::move(notification));
   }
-  device.inbox = std::move(later);
   return Answer({{"notifications", std::move(due)}});
 }
 
@@ -146,29 +158,28 @@ PushReply PushRelay::Post(const Device& sender, std::string_view body) {
       !IsOptional(post, "android_group", &json::is_string) || !IsOptional(post, "send_after", &json::is_string)) {
     return Refuse(400, "data must be an object, and large_icon, android_group and send_after text");
   }
-  std::int64_t due = 0;
+  std::int64_t dueMilliseconds = 0;
   if (const auto after = post.find("send_after"); after != post.end()) {
     const auto parsed = wire::push::ParseUniversalTime(after->get_ref<const std::string&>());
     if (!parsed) return Refuse(400, "send_after is not a universal date and time");
-    due = *parsed;
+    dueMilliseconds = *parsed * 1000;
   }
   json notification = {
       {"id", Hex(randomBytes_(kIdBytes))}, {"headings", post["headings"]}, {"contents", post["contents"]}};
   for (const char* optional : {"data", "large_icon", "android_group"}) {
     if (post.contains(optional)) notification[optional] = post[optional];
   }
+  const std::string stored = notification.dump();
   json invalid = json::array();
   int recipients = 0;
   for (const auto& id : *ids) {
-    const auto found = id.is_string() ? devices_.find(id.get<std::string>()) : devices_.end();
-    if (found == devices_.end() || found->second.appId != sender.appId) {
+    const auto device = id.is_string() ? devices_.WithId(id.get_ref<const std::string&>()) : std::nullopt;
+    if (!device || device->appId != sender.appId) {
       invalid.push_back(id);
       continue;
     }
-    Device& device = found->second;
-    if (!device.subscribed) continue;
-    if (device.inbox.size() >= endpoints::kMaxWaiting) device.inbox.pop_front();
-    device.inbox.push_back({due, notification});
+    if (!device->subscribed) continue;
+    devices_.Enqueue(device->id, dueMilliseconds, stored, endpoints::kMaxWaiting);
     ++recipients;
   }
   if (recipients == 0) return Refuse(400, "All included players are not subscribed");
@@ -177,18 +188,16 @@ PushReply PushRelay::Post(const Device& sender, std::string_view body) {
   return Answer(answer);
 }
 
-PushRelay::Device* PushRelay::Authenticated(std::string_view id, std::string_view token) {
-  const auto found = devices_.find(id);
-  if (found == devices_.end() || token.empty() || !SameSecret(found->second.token, token)) return nullptr;
-  return &found->second;
+std::optional<PushRelay::Device> PushRelay::Authenticated(std::string_view id, std::string_view token) {
+  if (token.empty()) return std::nullopt;
+  auto device = devices_.WithId(id);
+  if (!device || !SameSecret(device->tokenHash, store::SecretHash(token))) return std::nullopt;
+  return device;
 }
 
-PushRelay::Device* PushRelay::DeviceOfToken(std::string_view token) {
-  if (token.empty()) return nullptr;
-  for (auto& [id, device] : devices_) {
-    if (SameSecret(device.token, token)) return &device;
-  }
-  return nullptr;
+std::optional<PushRelay::Device> PushRelay::DeviceOfToken(std::string_view token) {
+  if (token.empty()) return std::nullopt;
+  return devices_.WithTokenHash(store::SecretHash(token));
 }
 
 }  // namespace server::push

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <map>
+#include <memory>
 #include <mutex>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "server/store/database.h"
+#include "server/store/push_store.h"
 
 namespace server::push {
 
@@ -25,37 +27,32 @@ struct PushRequest {
 
 // The push-notification service: devices register a secret push token and receive a push player id,
 // post pushes to other players' ids, and collect the pushes that are due for them. A device that has
-// switched its subscription off receives nothing. Plain calls from any thread, one at a time.
+// switched its subscription off receives nothing. Registrations and waiting pushes are kept in the
+// server's store, on a connection of the relay's own, so a restart of the server loses neither.
+// Plain calls from any thread, one at a time.
 class PushRelay {
  public:
-  PushRelay(std::function<std::int64_t()> nowMilliseconds, std::function<std::string(std::size_t)> randomBytes);
+  PushRelay(std::unique_ptr<store::Database> database, std::function<std::int64_t()> nowMilliseconds,
+            std::function<std::string(std::size_t)> randomBytes);
 
   PushReply Handle(const PushRequest& request);
 
  private:
-  struct Waiting {
-    std::int64_t dueSeconds = 0;
-    nlohmann::json notification;
-  };
-  struct Device {
-    std::string appId;
-    std::string token;
-    bool subscribed = true;
-    std::map<std::string, std::string> tags;
-    std::deque<Waiting> inbox;
-  };
+  using Device = store::PushDevice;
 
+  PushReply Route(const PushRequest& request);
   PushReply Register(std::string_view body);
-  PushReply Update(Device& device, std::string_view body);
-  PushReply Collect(Device& device);
+  PushReply Update(const Device& device, std::string_view body);
+  PushReply Collect(const Device& device);
   PushReply Post(const Device& sender, std::string_view body);
-  Device* Authenticated(std::string_view id, std::string_view token);
-  Device* DeviceOfToken(std::string_view token);
+  std::optional<Device> Authenticated(std::string_view id, std::string_view token);
+  std::optional<Device> DeviceOfToken(std::string_view token);
 
+  std::unique_ptr<store::Database> database_;
+  store::PushStore devices_;
   std::function<std::int64_t()> now_;
   std::function<std::string(std::size_t)> randomBytes_;
   std::mutex mutex_;
-  std::map<std::string, Device, std::less<>> devices_;  // by push player id
 };
 
 }  // namespace server::push

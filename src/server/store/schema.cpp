@@ -85,7 +85,30 @@ CREATE TABLE friends (
 );
 )sql";
 
-constexpr std::array<std::string_view, kSchemaVersion> kSteps = {kVersion1};
+// The push relay's devices and the pushes they have not collected yet; tokens are kept as digests.
+constexpr std::string_view kVersion2 = R"sql(
+CREATE TABLE push_devices (
+  id TEXT PRIMARY KEY,
+  app_id TEXT NOT NULL,
+  token_hash TEXT NOT NULL UNIQUE,
+  subscribed INTEGER NOT NULL
+);
+CREATE TABLE push_tags (
+  device_id TEXT NOT NULL REFERENCES push_devices(id),
+  name TEXT NOT NULL,
+  value TEXT NOT NULL,
+  PRIMARY KEY (device_id, name)
+);
+CREATE TABLE push_inbox (
+  seq INTEGER PRIMARY KEY,
+  device_id TEXT NOT NULL REFERENCES push_devices(id),
+  due_at INTEGER NOT NULL,
+  notification TEXT NOT NULL
+);
+CREATE INDEX push_inbox_by_device ON push_inbox(device_id, seq);
+)sql";
+
+constexpr std::array<std::string_view, kSchemaVersion> kSteps = {kVersion1, kVersion2};
 
 }  // namespace
 

@@ -4,7 +4,7 @@ namespace server::store {
 
 class Database;
 
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 // Brings an older file up to kSchemaVersion, one step a transaction; refuses a newer one.
 void MigrateSchema(Database& database);

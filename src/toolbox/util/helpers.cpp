@@ -1,6 +1,7 @@
 #include "toolbox/util/helpers.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/core/runtime.h"
@@ -74,7 +75,13 @@ Random& Helpers::getRNG() {
   return *shared.generator;
 }
 
-int Helpers::Range(Random& rng, int min, int max) { return rng.Next(min, max + 1); }
+int Helpers::Range(Random& rng, int min, int max) {
+  // The generator takes an exclusive end, which the largest int has none of.
+  if (max == std::numeric_limits<int>::max()) {
+    return static_cast<int>(Range(rng, std::int64_t{min}, std::int64_t{max}));
+  }
+  return rng.Next(min, max + 1);
+}
 
 double Helpers::Range(Random& rng, double min, double max) { return min + (max - min) * rng.NextDouble(); }
 

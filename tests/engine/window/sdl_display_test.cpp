@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,32 @@ TEST_F(SdlDisplayTest, VertexColourTintsTheTexture) {
   list.commands.push_back(Quad({0, 0}, {90, 160}, Color{0.5f, 1, 1, 1}, RedBlue()));
   const Bitmap shot = Show(list);
   ExpectColour(shot, 5, 80, {128, 0, 0, 255});
+}
+
+// The effects see what the commands below the overlay drew, and what they hand back is shown with the
+// overlay on top, untouched; an effect whose image does not fit the window leaves the frame as drawn.
+TEST_F(SdlDisplayTest, ImageEffectsReworkTheFrameBelowTheOverlay) {
+  gfx::DrawList list;
+  list.background = Color::FromBytes(0, 0, 0);
+  list.commands.push_back(Quad({0, 0}, {90, 80}, Color::FromBytes(200, 40, 0)));
+  list.commands.push_back(Quad({0, 120}, {90, 160}, Color::FromBytes(0, 0, 250)));
+  list.overlayFrom = 1;
+  Rgba seen{};
+  list.imageEffects = [&seen](Bitmap image) {
+    seen = PixelAt(image, 45, 40);
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4) std::swap(image.pixels[i], image.pixels[i + 1]);
+    return image;
+  };
+  Bitmap shot = Show(list);
+  EXPECT_NEAR(seen.r, 200, 3);
+  ExpectColour(shot, 45, 40, {40, 200, 0, 255});
+  ExpectColour(shot, 45, 100, {0, 0, 0, 255});
+  ExpectColour(shot, 45, 140, {0, 0, 250, 255});
+
+  list.imageEffects = [](Bitmap) { return Bitmap(1, 1); };
+  shot = Show(list);
+  ExpectColour(shot, 45, 40, {200, 40, 0, 255});
+  ExpectColour(shot, 45, 140, {0, 0, 250, 255});
 }
 
 TEST_F(SdlDisplayTest, HiddenWindowDrawsNothingAndSaysSo) {

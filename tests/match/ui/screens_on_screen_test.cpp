@@ -18,9 +18,7 @@ using Kestrune::Tumbleyard::UI::MessageDialog;
 
 constexpr glm::ivec2 kWindow{540, 960};
 
-struct Rgb {
-  int r, g, b;
-};
+using testing_support::Rgb;
 
 // The two overlays drawn in a real window over the yard, as a player sees them. Set
 // TUMBLEYARD_SCREENSHOTS to a folder to keep the pictures.
@@ -39,13 +37,6 @@ class ScreensOnScreen : public match_testing::ScreenTest {
     testing_support::KeepScreenshot(shot, name);
     return shot;
   }
-  // The pixel at a place of the 1080 x 1920 canvas.
-  static Rgb At(const engine::gfx::Bitmap& shot, glm::vec2 canvas) {
-    const int x = static_cast<int>(canvas.x * static_cast<float>(shot.width) / 1080.0f);
-    const int y = static_cast<int>(canvas.y * static_cast<float>(shot.height) / 1920.0f);
-    const std::uint8_t* pixel = shot.Row(y) + static_cast<std::size_t>(x) * 4;
-    return {pixel[0], pixel[1], pixel[2]};
-  }
 
   engine::GameObject& canvas = MakeCanvas();
 };
@@ -58,17 +49,17 @@ TEST_F(ScreensOnScreen, TheMessageDialogIsACreamCardWithARibbonAndTwoButtonsOver
   const engine::gfx::Bitmap shot = Shoot("message-dialog");
   ASSERT_EQ(shot.width, kWindow.x);
 
-  const Rgb dimmed = At(shot, {540, 560});
-  const Rgb bright = At(before, {540, 560});
+  const Rgb dimmed = testing_support::CanvasPixel(shot, {540, 560});
+  const Rgb bright = testing_support::CanvasPixel(before, {540, 560});
   EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, (bright.r + bright.g + bright.b) / 2) << "the yard behind is dimmed";
 
   const engine::Rect2 card = dialog.Owner().Find("Panel")->Rect().WorldBounds();
-  const Rgb cream = At(shot, {card.min.x + 40, card.Center().y});
+  const Rgb cream = testing_support::CanvasPixel(shot, {card.min.x + 40, card.Center().y});
   EXPECT_GT(cream.r, 230);
   EXPECT_GT(cream.g, 220);
   EXPECT_GT(cream.b, 180);
   const engine::Rect2 red = dialog.Owner().Find("Panel/Buttons/Button")->Rect().WorldBounds();
-  const Rgb leave = At(shot, {red.min.x + 30, red.Center().y});
+  const Rgb leave = testing_support::CanvasPixel(shot, {red.min.x + 30, red.Center().y});
   EXPECT_GT(leave.r, leave.g + 80) << "the leave button is red";
 }
 
@@ -88,8 +79,8 @@ TEST_F(ScreensOnScreen, LongTextsShrinkAndAreCutInsideTheirPlaces) {
   int differing = 0;
   for (float x = ribbon.min.x - 60; x < ribbon.Max().x + 60; x += 4) {
     for (float y : {buttons.min.y + 8, buttons.Center().y, ribbon.min.y - 10}) {
-      const Rgb a = At(brief, {x, y});
-      const Rgb b = At(wordy, {x, y});
+      const Rgb a = testing_support::CanvasPixel(brief, {x, y});
+      const Rgb b = testing_support::CanvasPixel(wordy, {x, y});
       differing += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
     }
   }
@@ -104,7 +95,7 @@ TEST_F(ScreensOnScreen, TheConnectingOverlayIsADarkPillWithARollingDieAndItsLine
   const engine::Rect2 box = overlay.Owner().Find("Panel")->Rect().WorldBounds();
   const engine::Rect2 line = overlay.Owner().Find("Panel/Message")->Rect().WorldBounds();
   EXPECT_LE(line.Max().y, box.Max().y) << "the box holds the whole line";
-  const Rgb pill = At(shot, {box.min.x + 30, box.Center().y});
+  const Rgb pill = testing_support::CanvasPixel(shot, {box.min.x + 30, box.Center().y});
   EXPECT_LT(pill.r + pill.g + pill.b, 200) << "a dark pill";
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "server/economy/economy_fixture.h"
 #include "server/hosting/webhook_queue.h"
 
@@ -11,13 +15,13 @@ namespace rooms = server::rooms;
 // The queue hands the rooms' stream on in order with the facts of the room it came from.
 class WebhookQueueTest : public EconomyFixture {
  protected:
-  rooms::ForwardOrigin Origin(std::int32_t actor, std::int32_t bet) {
+  rooms::ForwardOrigin Origin(std::int32_t actor, std::int32_t bet, std::uint64_t serial = 1) {
     rooms::ForwardOrigin origin;
     origin.appId = "app";
     origin.appVersion = "1.2";
     origin.region = "eu";
     origin.room = "table";
-    origin.roomSerial = 1;
+    origin.roomSerial = serial;
     origin.userId = room.members[actor];
     origin.actor = actor;
     origin.master = 1;
@@ -41,6 +45,35 @@ TEST_F(WebhookQueueTest, StakesAndRulingsReachTheEconomyInTheRoomsOrder) {
   queue.Stop();
   EXPECT_EQ(Balance(ann, "CO"), 900);
   EXPECT_EQ(Balance(bob, "CO"), 900);
+}
+
+TEST_F(WebhookQueueTest, AFullQueueHoldsTheRoomsBackAndLosesNoStake) {
+  const std::string ann = SignInPlayer("device-ann");
+  Seat(1, ann);
+  constexpr std::size_t kCapacity = 3;
+  constexpr int kMatches = 12;
+  server::hosting::WebhookQueue queue(*economy, "run", kCapacity);
+  std::atomic<int> pushed = 0;
+  std::thread rooms;
+  int pushedWhileBlocked = 0;
+  // While the backend is busy the worker holds one item and the queue fills up behind it.
+  backend().Serve([&](server::backend::BackendContext&) {
+    rooms = std::thread([&] {
+      for (int match = 1; match <= kMatches; ++match) {
+        queue.EventForwarded({Origin(1, 10, static_cast<std::uint64_t>(match)), 101, PlayerInGame(ann, 10, 2, true)});
+        ++pushed;
+      }
+    });
+    for (int wait = 0; wait < 2000 && pushed < static_cast<int>(kCapacity) + 1; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pushedWhileBlocked = pushed;
+  });
+  rooms.join();
+  queue.Drain();
+  EXPECT_EQ(pushedWhileBlocked, static_cast<int>(kCapacity) + 1) << "one item at the worker, the rest queued";
+  EXPECT_EQ(Balance(ann, "CO"), 1000 - 10 * kMatches) << "every stake was taken once the backend was free";
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "server/push/push_relay.h"
@@ -10,16 +15,28 @@ namespace {
 using nlohmann::json;
 using server::push::PushRelay;
 
-// A relay on a clock that moves only when told, with counted ids.
+// A relay on a clock that moves only when told, with counted ids, over a store of its own.
 class PushRelayTest : public testing::Test {
  protected:
-  PushRelayTest()
-      : relay_([this] { return now_; },
-               [this](std::size_t count) { return std::string(count, static_cast<char>(++made_)); }) {}
+  PushRelayTest() {
+    std::filesystem::create_directories(folder_);
+    Reopen();
+  }
+  ~PushRelayTest() override {
+    relay_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+  // As the server starting again over the same file.
+  void Reopen() {
+    relay_.reset();
+    relay_ = std::make_unique<PushRelay>(
+        server::store::Database::Open(folder_ / "backend.sqlite"), [this] { return now_; },
+        [this](std::size_t count) { return std::string(count, static_cast<char>(++made_)); });
+  }
 
   json Call(std::string_view method, std::string_view path, const std::string& token, const json& body,
             int* status = nullptr) {
-    const auto reply = relay_.Handle({method, path, token, body.is_null() ? std::string() : body.dump()});
+    const auto reply = relay_->Handle({method, path, token, body.is_null() ? std::string() : body.dump()});
     if (status != nullptr) *status = reply.status;
     return json::parse(reply.body);
   }
@@ -39,9 +56,12 @@ class PushRelayTest : public testing::Test {
     return Call("GET", "/api/v1/players/" + id + "/notifications", token, nullptr, status);
   }
 
+  std::filesystem::path folder_ =
+      std::filesystem::temp_directory_path() / ("push-relay-" + std::to_string(::getpid()) + "-" +
+                                                testing::UnitTest::GetInstance()->current_test_info()->name());
   std::int64_t now_ = 1'767'225'600'000;
   int made_ = 0;
-  PushRelay relay_;
+  std::unique_ptr<PushRelay> relay_;
 };
 
 TEST_F(PushRelayTest, APostReachesItsRecipientOnce) {
@@ -124,9 +144,46 @@ TEST_F(PushRelayTest, RefusesMalformedPosts) {
   }
   EXPECT_TRUE(Inbox(bob, "bob-token")["notifications"].empty());
   int status = 0;
-  relay_.Handle({"POST", "/api/v1/notifications", "alice-token", "{not json"});
+  relay_->Handle({"POST", "/api/v1/notifications", "alice-token", "{not json"});
   Call("POST", "/api/v1/players", "", {{"app_id", "app"}}, &status);
   EXPECT_EQ(status, 400);
+}
+
+TEST_F(PushRelayTest, DevicesTheirSwitchesAndWaitingPushesOutliveARestart) {
+  const std::string alice = Register("alice-token");
+  const std::string bob = Register("bob-token");
+  Post("alice-token", PostTo({bob}));
+  Call("PUT", "/api/v1/players/" + alice, "alice-token", {{"subscribed", false}});
+  Reopen();
+  EXPECT_EQ(Register("bob-token"), bob);
+  const json inbox = Inbox(bob, "bob-token");
+  ASSERT_EQ(inbox["notifications"].size(), 1U);
+  EXPECT_EQ(inbox["notifications"][0]["contents"]["en"], "Join me");
+  int status = 0;
+  Post("bob-token", PostTo({alice}), &status);
+  EXPECT_EQ(status, 400) << "alice is still unsubscribed";
+
+  std::string stored;
+  for (const auto& file : std::filesystem::directory_iterator(folder_)) {
+    std::ifstream in(file.path(), std::ios::binary);
+    stored.append(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_NE(stored.find("Join me"), std::string::npos) << "the push itself is in the store";
+  EXPECT_EQ(stored.find("bob-token"), std::string::npos) << "no push token in the clear";
+}
+
+TEST_F(PushRelayTest, TheOldestWaitingPushesGiveWay) {
+  const std::string bob = Register("bob-token");
+  Register("alice-token");
+  for (int i = 0; i < 105; ++i) {
+    json post = PostTo({bob});
+    post["contents"]["en"] = "push " + std::to_string(i);
+    Post("alice-token", post);
+  }
+  const json inbox = Inbox(bob, "bob-token");
+  ASSERT_EQ(inbox["notifications"].size(), 100U);
+  EXPECT_EQ(inbox["notifications"][0]["contents"]["en"], "push 5");
+  EXPECT_EQ(inbox["notifications"][99]["contents"]["en"], "push 104");
 }
 
 }  // namespace

@@ -87,14 +87,25 @@ TEST_F(PushDeliveryTest, ADelayedPushWaitsAndTheSubscriptionSwitchIsKept) {
   EXPECT_EQ(aliceHears.sent, (std::vector<bool>{true, false}));
 }
 
-TEST_F(PushDeliveryTest, AfterTheRelayForgetsThemDevicesRegisterAgain) {
+TEST_F(PushDeliveryTest, APushWaitingForAClosedGameOutlivesARestartOfTheServer) {
+  const std::string bobId = PlayerId(bob);
+  bob.Restart();
+  Send(alice, bobId, "sent before the restart");
+  RunTogether({&alice}, 2.0);
   world.Restart();
+  RecordingListener bobAgain;
+  Listen(bob, bobAgain);
   RunTogether({&alice, &bob}, 3.0);
-  EXPECT_EQ(bobHears.ready, (std::vector<bool>{true, true}));
-  Send(alice, PlayerId(bob), "found you again");
+  EXPECT_EQ(PlayerId(bob), bobId);
+  ASSERT_EQ(bobAgain.received.size(), 1U);
+  EXPECT_EQ(bobAgain.received[0].message, "sent before the restart");
+  EXPECT_FALSE(bobAgain.received[0].active);
+
+  Send(alice, bobId, "after the restart");
   RunTogether({&alice, &bob}, 3.0);
-  ASSERT_EQ(bobHears.received.size(), 1U);
-  EXPECT_EQ(bobHears.received[0].message, "found you again");
+  ASSERT_EQ(bobAgain.received.size(), 2U);
+  EXPECT_EQ(bobAgain.received[1].message, "after the restart");
+  EXPECT_EQ(aliceHears.ready, (std::vector<bool>{true})) << "the relay still knows the sender";
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ struct StandInWorld::Services {
   Services(const std::filesystem::path& folder, const StandInWorldOptions& options,
            server::backend::BackendSettings settings)
       : database(server::store::Database::Open(folder / "backend.sqlite")),
-        push(settings.nowMilliseconds, settings.randomBytes),
+        push(server::store::Database::Open(folder / "backend.sqlite"), settings.nowMilliseconds, settings.randomBytes),
         backend(*database, server::backend::Catalogue::Load(ContentFolder() / "catalogue.json"), std::move(settings)),
         economy(backend, server::economy::LoadEconomySettings(ContentFolder() / "config.json")),
         webhooks(economy, "test-" + std::to_string(options.seed)),

@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "toolbox/support/toolbox_device.h"
@@ -33,6 +34,9 @@ TEST_F(HelpersTest, IntegerRangeIncludesBothEnds) {
   for (int i = 0; i < 600; ++i) seen.insert(Helpers::Range(Helpers::getRNG(), 1, 6));
   EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(Helpers::Range(Helpers::getRNG(), 5, 5), 5);
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  EXPECT_EQ(Helpers::Range(Helpers::getRNG(), kLargest, kLargest), kLargest);
+  EXPECT_GE(Helpers::Range(Helpers::getRNG(), kLargest - 1, kLargest), kLargest - 1);
   for (int i = 0; i < 100; ++i) {
     float value = Helpers::Range(Helpers::getRNG(), 2.0f, 3.0f);
     EXPECT_TRUE(value >= 2.0f && value <= 3.0f);

@@ -1,0 +1,69 @@
+#include "app/lobby/main_menu_ui.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/assets/resources.h"
+#include "engine/core/runtime.h"
+
+namespace app {
+
+namespace {
+
+// The medal pictures in medal order.
+constexpr std::array<std::string_view, 6> kMedalSprites = {
+    "art/ui/medal-seed",  "art/ui/medal-sprout", "art/ui/medal-leaf",
+    "art/ui/medal-bloom", "art/ui/medal-star",   "art/ui/medal-crown",
+};
+
+}  // namespace
+
+void MainMenuUI::Awake() {
+  Screen::Awake();
+  currentCoinBalance.Bind(m_CoinBalance, [] { PlaySound("balance-update"); });
+  currentGemBalance.Bind(m_GemBalance, [] { PlaySound("balance-update"); });
+}
+
+void MainMenuUI::SetBGImage(std::string url) {
+  if (m_BGImage && !url.empty()) m_BGImage->setImage(std::move(url));
+}
+
+void MainMenuUI::SetPlayerAvatarURL(std::string url) {
+  if (m_Avatar && !url.empty()) m_Avatar->setImage(std::move(url));
+}
+
+std::string MainMenuUI::PlayerName() const { return m_NameText ? m_NameText->Text() : ""; }
+
+void MainMenuUI::SetPlayerName(std::string name) {
+  if (m_NameText) m_NameText->SetText(std::move(name));
+}
+
+void MainMenuUI::SetMedal(int medalIndex) {
+  if (medalIndex < 0 || medalIndex >= static_cast<int>(kMedalSprites.size())) return;
+  _medalIndex = medalIndex;
+  if (m_Medal) {
+    const auto sprite = kMedalSprites[static_cast<std::size_t>(medalIndex)];
+    m_Medal->SetSprite(GetRuntime().Local<engine::Resources>().Sprite(sprite));
+  }
+}
+
+void MainMenuUI::SetPlayerLevel(int level) {
+  currentLevel = level;
+  if (m_LevelText) m_LevelText->SetText(std::to_string(level));
+}
+
+void MainMenuUI::SetLevelProgress(float fraction) {
+  if (m_ProgressSlider) m_ProgressSlider->SetValueWithoutNotify(fraction);
+}
+
+float MainMenuUI::LevelProgress() const { return m_ProgressSlider ? m_ProgressSlider->Value() : 0; }
+
+void MainMenuUI::SetCoinBalance(std::int64_t coins, bool smooth, BalanceCounter::Done onComplete) {
+  currentCoinBalance.Set(coins, smooth, std::move(onComplete));
+}
+
+void MainMenuUI::SetGemBalance(std::int64_t gems, bool smooth, BalanceCounter::Done onComplete) {
+  currentGemBalance.Set(gems, smooth, std::move(onComplete));
+}
+
+}  // namespace app

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/lobby/balance_counter.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "match/ui/screen.h"
+#include "match/widgets/image_loading_ui.h"
+
+namespace app {
+
+// The lobby: who the player is (avatar, name, level and medal), the coins and gems, and a button for
+// each way to play. It only shows; what its buttons do is installed by the application controller.
+class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
+ public:
+  using Action = Kestrune::Tumbleyard::UI::Action;
+  static constexpr std::string_view kTypeName = "MainMenuUI";
+  static void Describe(engine::TypeBuilder<MainMenuUI>& t) {
+    t.Base<Screen>("Screen")
+        .Field("bgImage", &MainMenuUI::m_BGImage)
+        .Field("avatar", &MainMenuUI::m_Avatar)
+        .Required("nameText", &MainMenuUI::m_NameText)
+        .Required("levelText", &MainMenuUI::m_LevelText)
+        .Field("progress", &MainMenuUI::m_ProgressSlider)
+        .Field("medal", &MainMenuUI::m_Medal)
+        .Required("coinBalance", &MainMenuUI::m_CoinBalance)
+        .Required("gemBalance", &MainMenuUI::m_GemBalance)
+        .Handler("OnClickPlayOnline", &MainMenuUI::OnClickPlayOnline)
+        .Handler("OnClickPlayPrivate", &MainMenuUI::OnClickPlayPrivate)
+        .Handler("OnClickPlayLocal", &MainMenuUI::OnClickPlayLocal)
+        .Handler("OnClickPlayOffline", &MainMenuUI::OnClickPlayOffline);
+  }
+
+  MainMenuUI() : Screen({.id = "main-menu", .transitionId = "transition-fade"}) {}
+  void Awake() override;
+
+  void SetBGImage(std::string url);
+  void SetPlayerAvatarURL(std::string url);
+  std::string PlayerName() const;
+  void SetPlayerName(std::string name);
+  // The medal picture of the player's level, lowest first.
+  void SetMedal(int medalIndex);
+  int Medal() const { return _medalIndex; }
+  void SetPlayerLevel(int level);
+  std::int64_t CurrentLevel() const { return currentLevel; }
+  void SetLevelProgress(float fraction);
+  float LevelProgress() const;
+  // A smooth change counts up to the amount; the action runs once the label shows it, unless a newer
+  // request came first.
+  void SetCoinBalance(std::int64_t coins, bool smooth = false, BalanceCounter::Done onComplete = {});
+  void SetGemBalance(std::int64_t gems, bool smooth = false, BalanceCounter::Done onComplete = {});
+  std::int64_t CurrentCoinBalance() const { return currentCoinBalance.Target(); }
+  std::int64_t CurrentGemBalance() const { return currentGemBalance.Target(); }
+  std::string CoinText() const { return currentCoinBalance.Text(); }
+  std::string GemText() const { return currentGemBalance.Text(); }
+
+  void SetOnPlayOnlineCallback(Action callback) { OnPlayOnlineCallback = std::move(callback); }
+  void SetOnPlayPrivateCallback(Action callback) { OnPlayPrivateCallback = std::move(callback); }
+  void SetOnPlayLocalCallback(Action callback) { OnPlayLocalCallback = std::move(callback); }
+  void SetOnPlayOfflineCallback(Action callback) { OnPlayOfflineCallback = std::move(callback); }
+  void OnClickPlayOnline() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnPlayOnlineCallback); }
+  void OnClickPlayPrivate() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnPlayPrivateCallback); }
+  void OnClickPlayLocal() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnPlayLocalCallback); }
+  void OnClickPlayOffline() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnPlayOfflineCallback); }
+
+ private:
+  engine::Handle<Kestrune::Tumbleyard::UI::ImageLoadingUI> m_BGImage;
+  engine::Handle<Kestrune::Tumbleyard::UI::ImageLoadingUI> m_Avatar;
+  engine::Handle<engine::ui::Label> m_NameText;
+  engine::Handle<engine::ui::Label> m_LevelText;
+  engine::Handle<engine::ui::Slider> m_ProgressSlider;
+  engine::Handle<engine::ui::Image> m_Medal;
+  engine::Handle<engine::ui::Label> m_CoinBalance;
+  engine::Handle<engine::ui::Label> m_GemBalance;
+  std::int64_t currentLevel = 0;
+  BalanceCounter currentCoinBalance;
+  BalanceCounter currentGemBalance;
+  int _medalIndex = -1;
+  Action OnPlayOnlineCallback;
+  Action OnPlayPrivateCallback;
+  Action OnPlayLocalCallback;
+  Action OnPlayOfflineCallback;
+};
+
+}  // namespace app
