@@ -52,7 +52,8 @@ struct SourceFile {
 
 struct Forwarder {
   std::size_t position;
-  bool braced;  // a member of the parameter is looked up
+  bool braced;         // a member of the parameter is looked up
+  std::string prefix;  // put before the parameter to make the key
   std::string file;
   bool global;
   std::size_t minArguments;
@@ -169,8 +170,8 @@ class Scanner {
  public:
   Scanner(std::vector<SourceFile> files, const std::vector<KeySource>& sources)
       : _files(std::move(files)), _sources(sources) {
-    _forwarders["GetValueOf"].push_back({0, false, "", true, 1, 2});
-    _forwarders["GetFormatedValueOf"].push_back({0, false, "", true, 1, 64});
+    _forwarders["GetValueOf"].push_back({0, false, "", "", true, 1, 2});
+    _forwarders["GetFormatedValueOf"].push_back({0, false, "", "", true, 1, 64});
     for (const SourceFile& file : _files) {
       _signatures.insert(file.signatures.begin(), file.signatures.end());
       if (file.name.ends_with(".h")) _headerSignatures.insert(file.signatures.begin(), file.signatures.end());
@@ -215,6 +216,7 @@ class Scanner {
       for (const Forwarder& forwarder : std::vector<Forwarder>(found->second)) {
         if (!forwarder.global && forwarder.file != file.name) continue;
         if (arguments.size() < forwarder.minArguments || arguments.size() > forwarder.maxArguments) continue;
+        _prefix = forwarder.prefix;
         Argument(file, i, arguments[forwarder.position], forwarder.braced);
       }
     }
@@ -278,9 +280,16 @@ class Scanner {
     return false;
   }
 
-  // A parameter of the function around the call, or a member of one: that function forwards keys.
+  // A parameter of the function around the call, a member of one, or a literal prefix and a
+  // parameter: that function forwards keys.
   bool Forwarded(const SourceFile& file, std::size_t call, Range argument) {
     const Tokens& tokens = file.tokens;
+    std::string prefix = _prefix;
+    if (argument.Size() > 2 && tokens[argument.begin].kind == SourceToken::Kind::String &&
+        tokens[argument.begin + 1].Is("+")) {
+      prefix += tokens[argument.begin].text;
+      argument = Unwrapped(tokens, {argument.begin + 2, argument.end});
+    }
     const bool member =
         argument.Size() == 3 && (tokens[argument.begin + 1].Is(".") || tokens[argument.begin + 1].Is("->"));
     if (argument.Size() != 1 && !member) return false;
@@ -292,13 +301,15 @@ class Scanner {
     const std::size_t count = around->parameters.size();
     const Forwarder forwarder{static_cast<std::size_t>(parameter - around->parameters.begin()),
                               member,
+                              prefix,
                               file.name,
                               around->qualified || DeclaredInHeader(*around),
                               FewestArguments(around->name, count),
                               count};
     std::vector<Forwarder>& list = _forwarders[around->name];
     const bool known = std::any_of(list.begin(), list.end(), [&](const Forwarder& f) {
-      return f.position == forwarder.position && f.braced == forwarder.braced && f.file == forwarder.file;
+      return f.position == forwarder.position && f.braced == forwarder.braced && f.prefix == forwarder.prefix &&
+             f.file == forwarder.file;
     });
     if (!known) list.push_back(forwarder);
     return true;
@@ -335,7 +346,7 @@ class Scanner {
   }
 
   void AddKey(const std::string& key, const std::string& where) {
-    if (!key.empty()) _result.keys.emplace(key, where);
+    if (!key.empty()) _result.keys.emplace(_prefix + key, where);
   }
 
   std::vector<SourceFile> _files;
@@ -345,6 +356,7 @@ class Scanner {
   std::map<std::string, std::string> _constants;
   std::multimap<std::string, Signature> _headerSignatures;
   KeyScan _result;
+  std::string _prefix;  // of the forwarder whose call is being read
 };
 
 }  // namespace

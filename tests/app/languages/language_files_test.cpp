@@ -134,11 +134,13 @@ TEST(LanguageKeyScan, FindsKeysThroughForwardersChoicesAndBracedLists) {
       << "namespace { std::string Text(std::string_view key) { return Vox::GetValueOf(key, true); } }\n"
          "void Announce(std::string_view first, std::string_view second) { Show(Text(second)); }\n"
          "void Open(Dialog d) { label = Text(d.title); }\n"
+         "void Rules(std::string_view mode) { Text(\"rule_\" + std::string(mode)); }\n"
          "void Run(int n) {\n"
          "  Text(n == 1 ? \"one\" : \"many\");  // Text(\"commented\")\n"
          "  Vox::GetFormatedValueOf(std::string(\"formatted\"), n);\n"
          "  Announce(\"not a key\", \"announced\");\n"
          "  Open({\"titled\"});\n"
+         "  Rules(n > 1 ? \"quick\" : n > 0 ? \"master\" : \"classic\");\n"
          "  Text(keys[n]);\n"
          "}\n";
   std::ofstream(root / "other.cpp") << "void Elsewhere() { Text(\"local helper of another file\"); Announce(x, y); }\n";
@@ -146,7 +148,8 @@ TEST(LanguageKeyScan, FindsKeysThroughForwardersChoicesAndBracedLists) {
       testing_support::ScanSourceKeys(root, {{"screen.cpp", "keys [ n ]", {"k"}, ""}});
   std::set<std::string> keys;
   for (const auto& [key, where] : scan.keys) keys.insert(key);
-  EXPECT_EQ(keys, (std::set<std::string>{"announced", "formatted", "k", "many", "one", "titled"}));
+  EXPECT_EQ(keys, (std::set<std::string>{"announced", "formatted", "k", "many", "one", "rule_classic", "rule_master",
+                                         "rule_quick", "titled"}));
   EXPECT_EQ(scan.unexplained, std::vector<std::string>{"other.cpp:1: y"});
   std::filesystem::remove_all(root);
 }
