@@ -4,6 +4,7 @@
 #include "app/sound/sound_types.h"
 #include "engine/register_types.h"
 #include "match/board/register_board_types.h"
+#include "match/controller/register_controller_types.h"
 #include "match/screens/register_match_screen_types.h"
 #include "match/ui/register_screen_types.h"
 #include "toolkit/register_types.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   Kestrune::Tumbleyard::UI::RegisterScreenTypes(types);
   Kestrune::Tumbleyard::UI::RegisterBoardTypes(types);
   Kestrune::Tumbleyard::UI::RegisterMatchScreenTypes(types);
+  Kestrune::Tumbleyard::RegisterControllerTypes(types);
   RegisterSoundTypes(types);
   RegisterAppTypes(types);
 }

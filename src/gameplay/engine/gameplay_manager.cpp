@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/runtime.h"
 #include "gameplay/bots/bot_profiles.h"
 #include "gameplay/protocol/joint_wire.h"
 #include "gameplay/protocol/keys.h"
@@ -40,6 +41,13 @@ IGameState& Checked(IGameState* aGameState, GameType aType, std::uint8_t aMaxPla
 
 }  // namespace
 
+// The clock alone would give two devices that open a match in the same second the same dice; the
+// device's own entropy keeps their rolls apart.
+std::uint32_t GameplayManager::_diceSeed() {
+  return static_cast<std::uint32_t>(Helpers::getUnixEpochTimestamp()) ^
+         static_cast<std::uint32_t>(engine::Runtime::Current().Random()());
+}
+
 GameplayManager::GameplayManager(IGameState* aGameState, GameType aType, std::uint8_t aMaxPlayers,
                                  std::int32_t aBetAmount, bool aPrivate, const std::string& aRegion)
     : _gameState(&Checked(aGameState, aType, aMaxPlayers, aBetAmount)),
@@ -48,7 +56,7 @@ GameplayManager::GameplayManager(IGameState* aGameState, GameType aType, std::ui
       _maxPlayers(aMaxPlayers),
       _betAmount(aBetAmount),
       _private(aPrivate),
-      _rng(static_cast<std::uint32_t>(Helpers::getUnixEpochTimestamp())),
+      _rng(_diceSeed()),
       _rules(aType, aMaxPlayers, *aGameState) {
   _playerLocal = std::static_pointer_cast<PlayerLocal>(Player::create(*this, PlayerType::Local, nullptr, nullptr));
   _players.push_back(_playerLocal);

@@ -151,6 +151,7 @@ class GameplayManager {
   engine::Event<> OnEndGame;
 
  private:
+  static std::uint32_t _diceSeed();
   friend class MatchLifecycle;
   friend class TurnActions;
   friend class MatchEvents;

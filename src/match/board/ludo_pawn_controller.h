@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,10 @@ class LudoPawnController : public engine::Component {
   // The square a token's position in the rules puts this pawn on; none at base or for no position.
   LudoPathObjectController* cellForPosition(int position, bool circling) const;
   LudoPathObjectController* isBlockedByJointToken(int steps, bool circular, bool jointMoving) const;
+  // The squares a walk of some steps passes, in order, when it starts from a token's position in the
+  // rules rather than from where the pawn stands now; nothing when the walk would leave the path.
+  std::optional<std::vector<LudoPathObjectController*>> cellsWalkedFrom(int position, bool circling, int steps,
+                                                                        bool circular) const;
   bool IsAtStart() const { return currentPosition == -1; }
   bool IsAtEnd() const { return currentPosition + 1 == static_cast<int>(path.size()); }
   int CurrentPosition() const { return currentPosition; }

@@ -45,6 +45,21 @@ LudoPathObjectController* LudoPawnController::cellForPosition(int position, bool
   return spot ? CellAt(*spot) : nullptr;
 }
 
+std::optional<std::vector<LudoPathObjectController*>> LudoPawnController::cellsWalkedFrom(int position, bool circling,
+                                                                                          int steps,
+                                                                                          bool circular) const {
+  const auto spot = PawnWalk::SpotOf(position, circling);
+  if (!spot) return std::nullopt;
+  const bool onExtra = spot->kind == PawnSpot::Kind::Extra;
+  const int from = spot->kind == PawnSpot::Kind::Base ? -1 : (onExtra ? PawnWalk::kExtraIndex : spot->index);
+  auto hops = PawnWalk::Plan(from, onExtra, steps, circular, static_cast<int>(path.size()));
+  if (!hops) return std::nullopt;
+  std::vector<LudoPathObjectController*> cells;
+  cells.reserve(hops->size());
+  for (const PawnHop& hop : *hops) cells.push_back(CellAt(hop.to));
+  return cells;
+}
+
 void LudoPawnController::moveBySteps(int steps, bool animated, bool circular, Finished onFinish) {
   Log::Info("Pawn : moveBySteps {0}", steps);
   stopHighlightAnimation();

@@ -84,8 +84,12 @@ void PlayerUI::FindPawns() {
   std::sort(Pawns.begin(), Pawns.end(), [](const auto& a, const auto& b) { return a->Index() < b->Index(); });
 }
 
-void PlayerUI::Start() {
+void PlayerUI::FindPawnsIfUnset() {
   if (_findPawns && Pawns.empty()) FindPawns();
+}
+
+void PlayerUI::Start() {
+  FindPawnsIfUnset();
   _diceSkeletonGraphic->Initialize();
   engine::Handle<PlayerUI> self = this;
   for (const auto& pawn : Pawns) {

@@ -113,6 +113,9 @@ class PlayerUI : public engine::Component {
 
   // The seat's pawns in token order.
   std::vector<LudoPawnController*> PawnList() const;
+  // A seat given no pawns takes those of its corner now rather than when it starts, which a hidden
+  // seat has not done yet.
+  void FindPawnsIfUnset();
 
   // Callbacks the match installs; a button whose callback is unset does nothing.
   const SeatCallback& OnClickInviteCallback() const { return _onClickInvite; }

@@ -26,6 +26,8 @@ class RankItemUI : public engine::Component {
   void setData(std::string a_AvatarURL, std::string a_strName, std::string a_strStatus, std::int64_t a_Amount);
   void Show() { Owner().SetActive(true); }
   void Hide() { Owner().SetActive(false); }
+  // The name the row shows.
+  std::string Name() const;
 
  private:
   engine::Handle<ImageLoadingUI> _Avatar;

@@ -71,7 +71,12 @@ bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 Random& Helpers::getRNG() {
   auto& shared = engine::Runtime::Current().Local<SharedRandom>();
-  if (!shared.generator) shared.generator.emplace(static_cast<std::uint32_t>(getUnixEpochTimestamp()));
+  // The clock alone would give two devices started in the same second the same draws (guest names,
+  // bot picks); the device's own entropy keeps them apart.
+  if (!shared.generator) {
+    shared.generator.emplace(static_cast<std::uint32_t>(getUnixEpochTimestamp()) ^
+                             static_cast<std::uint32_t>(engine::Runtime::Current().Random()()));
+  }
   return *shared.generator;
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "match/controller/token_events.h"
+
+namespace Kestrune::Tumbleyard {
+
+// What a match needs of the application above it: sound, the error dialog, the names typed in the
+// game options, and the way back to the lobby. The application registers one per device; without
+// one a match plays silently and its return to the lobby only leaves the board.
+class MatchHost {
+ public:
+  virtual ~MatchHost() = default;
+  virtual void PlaySound(std::string_view key, bool loop) = 0;
+  virtual void StopSound(std::string_view key) = 0;
+  // The error dialog with the localized text of the key.
+  virtual void ShowNetworkError(std::string_view key) = 0;
+  // The name entered in the game options for same-device player 2, 3 or 4.
+  virtual std::string LocalPlayerName(int playerNumber) const = 0;
+  // The player left the board while the table was still connecting.
+  virtual bool UserExitedToLobby() const = 0;
+  virtual void SetUserExitedToLobby(bool exited) = 0;
+  virtual void ExitToLobby() = 0;
+  virtual float SoundDuration(std::string_view key) const = 0;
+  // The end screen with the rows of the ranking that it shows, best first.
+  virtual void ShowEndGame(const std::vector<RankingData>& rows) = 0;
+
+  static MatchHost* Of(engine::Runtime& runtime) { return runtime.Local<Slot>().host; }
+  static void Register(engine::Runtime& runtime, MatchHost* host) { runtime.Local<Slot>().host = host; }
+
+ private:
+  struct Slot {
+    MatchHost* host = nullptr;
+  };
+};
+
+}  // namespace Kestrune::Tumbleyard

@@ -1,0 +1,81 @@
+#include "match/controller/match_screen_link.h"
+
+#include "match/controller/game_controller.h"
+#include "match/screens/rank_item_ui.h"
+#include "services/share/native_share.h"
+#include "toolbox/config/game_config.h"
+#include "toolkit/localization/vox_localization.h"
+
+namespace Kestrune::Tumbleyard {
+
+using CorbelEngine::Localization::VoxLocalization;
+
+namespace {
+std::string MarketingURL() {
+  std::shared_ptr<GameConfig> config = GameConfig::Config();
+  return config ? config->Generals.MarketingURL : std::string();
+}
+}  // namespace
+
+void MatchScreenLink::Attach(UI::InGameUI& screen, UI::EndGameUI* endScreen) {
+  _screen = &screen;
+  _endScreen = endScreen;
+  std::vector<UI::PlayerUI*> seats = screen.Players();
+  for (std::size_t index = 0; index < seats.size() && index < _widgets.size(); ++index) {
+    UI::PlayerUI* seat = seats[index];
+    if (seat == nullptr) continue;
+    seat->FindPawnsIfUnset();
+    std::array<UI::LudoPawnController*, SeatSlot::kPawnCount> pawns{};
+    std::vector<UI::LudoPawnController*> found = seat->PawnList();
+    for (std::size_t pawn = 0; pawn < pawns.size() && pawn < found.size(); ++pawn) pawns[pawn] = found[pawn];
+    _widgets[index] = std::make_unique<PlayerUISeat>(*seat);
+    _controller.AttachSeat(static_cast<int>(index), pawns, seat->PawnColorIndex(), _widgets[index].get(), seat);
+    _bindSeatButtons(*seat, static_cast<int>(index));
+  }
+}
+
+void MatchScreenLink::_bindSeatButtons(UI::PlayerUI& seat, int index) {
+  // The turn control ignores a tap on a seat that is not the turn's or not played here.
+  seat.SetOnClickRollDiceCallback([this] { _controller.Turns()._OnClickLocalPlayerRollDice(); });
+  // The player takes the turn back from automatic play.
+  seat.SetOnClickBotOnCallback([this, index] { _controller.Seat(index).SetBotOn(false); });
+}
+
+void MatchScreenLink::RegisterUICallbacks() {
+  UI::EndGameUI* endScreen = _endScreen.Get();
+  if (endScreen == nullptr) return;
+  engine::Handle<UI::EndGameUI> handle(endScreen);
+  endScreen->SetOnClickLobbyCallback([this, handle] {
+    if (UI::EndGameUI* shown = handle.Get()) shown->Hide();
+    _controller.ExitAndShowLobby();
+  });
+  endScreen->SetOnClickShareCallback([this, handle] {
+    if (UI::EndGameUI* shown = handle.Get()) shown->Hide();
+    NativeShare::Instance().Share(VoxLocalization::GetValueOf("link_share_message", true) + " - " + MarketingURL(), "",
+                                  VoxLocalization::GetValueOf("select_share_app", true), "");
+    _controller.callDelayed([this] { _controller.ExitAndShowLobby(); }, 0.5f);
+  });
+}
+
+void MatchScreenLink::ShowEndGame(const std::vector<RankingData>& rows) {
+  UI::EndGameUI* endScreen = _endScreen.Get();
+  if (endScreen == nullptr) return;
+  endScreen->Show();
+  std::vector<UI::RankItemUI*> entries = endScreen->RankEntries();
+  for (std::size_t row = 0; row < entries.size(); ++row) {
+    UI::RankItemUI* entry = entries[row];
+    if (entry == nullptr) continue;
+    if (row < rows.size() && rows[row].Rank == static_cast<int>(row) + 1 && rows[row].Player) {
+      entry->Show();
+      entry->setData(rows[row].Player->Avatar(), rows[row].Player->Nickname(), "", rows[row].Reward);
+    } else {
+      entry->Hide();
+    }
+  }
+}
+
+void MatchScreenLink::CloseMoveSelection() {
+  if (UI::InGameUI* screen = _screen.Get()) screen->closeMoveSelectionUI();
+}
+
+}  // namespace Kestrune::Tumbleyard

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "match/controller/player_ui_seat.h"
+#include "match/controller/token_events.h"
+#include "match/screens/end_game_ui.h"
+#include "match/screens/in_game_ui.h"
+
+namespace Kestrune::Tumbleyard {
+
+class GameController;
+
+// The match screen as the controller reaches it: its four seats with their pawns, bound once, and the
+// end screen with the ranking. A controller without a screen (a test device) plays all the same.
+class MatchScreenLink {
+ public:
+  explicit MatchScreenLink(GameController& controller) : _controller(controller) {}
+
+  // Takes the seats of the screen; the end screen may be missing.
+  void Attach(UI::InGameUI& screen, UI::EndGameUI* endScreen);
+  bool Attached() const { return _screen.Get() != nullptr; }
+  UI::InGameUI* Screen() const { return _screen.Get(); }
+  UI::EndGameUI* EndScreen() const { return _endScreen.Get(); }
+
+  // Installs the callbacks of the match's screens; run at every entry into a table.
+  void RegisterUICallbacks();
+  // Shows the end screen with the ranking rows, best first: row a shows the entry of rank a + 1.
+  void ShowEndGame(const std::vector<RankingData>& rows);
+  void CloseMoveSelection();
+
+ private:
+  void _bindSeatButtons(UI::PlayerUI& seat, int index);
+
+  GameController& _controller;
+  engine::Handle<UI::InGameUI> _screen;
+  engine::Handle<UI::EndGameUI> _endScreen;
+  std::array<std::unique_ptr<PlayerUISeat>, 4> _widgets;
+};
+
+}  // namespace Kestrune::Tumbleyard

@@ -1,0 +1,257 @@
+#include "match/controller/match_session.h"
+
+#include <fmt/format.h>
+
+#include "match/controller/game_controller.h"
+#include "match/controller/match_host.h"
+#include "toolbox/config/game_config.h"
+#include "toolbox/logging/log.h"
+#include "toolbox/timers/timer_manager.h"
+
+namespace Kestrune::Tumbleyard {
+
+using ToolBox::Common::Utilities::Logger::Log;
+namespace timer = ToolBox::Common::Utilities::Timer;
+
+namespace {
+GameConfig DefaultsWhenUnloaded() {
+  std::shared_ptr<GameConfig> config = GameConfig::Config();
+  return config ? *config : GameConfig{};
+}
+}  // namespace
+
+void MatchSession::Release() {
+  _subscriptions.clear();
+  _stopBotFill();
+  _removeRejoinTimers();
+}
+
+void MatchSession::ConnectToGame(lg::GameType aGameType, const std::string& aTableID, std::int32_t aBetAmount,
+                                 std::uint8_t aPlayers, bool /*aTeamPlay*/, bool aPrivate, const std::string& aRegion) {
+  _controller.Events().Clear();
+  _controller.Ranks().ResetReward();
+  _controller.Ranks().SetEndGameShown(false);
+  _bGameStarted = false;
+  _entered = false;
+  _leaving = false;
+  if (MatchHost* host = _controller.Host()) host->SetUserExitedToLobby(false);
+  _controller.Binding().PreparePlayers(true);
+  Release();
+  _controller._setGameplay(
+      std::make_unique<lg::GameplayManager>(&_controller, aGameType, aPlayers, aBetAmount, aPrivate, aRegion));
+  lg::GameplayManager& gameplay = *_controller.Gameplay();
+  _subscribe(gameplay);
+  gameplay.initialize(aTableID);
+}
+
+void MatchSession::_subscribe(lg::GameplayManager& gameplay) {
+  GameController& c = _controller;
+  SeatBinding& seats = c.Binding();
+  TokenEventQueue& events = c.Events();
+  TurnControl& turns = c.Turns();
+  auto add = [this](engine::Subscription subscription) { _subscriptions.push_back(std::move(subscription)); };
+  add(gameplay.OnInitialized.Subscribe([this](bool ready) { _onInitialized(ready); }));
+  add(gameplay.OnPlayerJoined.Subscribe([&seats](lg::Player& p, bool ready) { seats._onPlayerJoined(p, ready); }));
+  add(gameplay.OnPlayerLeft.Subscribe([&seats](lg::Player& p) { seats._onPlayerLeft(p); }));
+  add(gameplay.OnGameAborted.Subscribe(
+      [this](lg::Player& p, lg::GameplayManager::StatusCode code) { _onGameAborted(p, code); }));
+  add(gameplay.OnReady.Subscribe([this] { _onReady(); }));
+  add(gameplay.OnTurnBegin.Subscribe([&turns](lg::Player& p) { turns._onTurnBegin(p); }));
+  add(gameplay.OnTurnEnd.Subscribe([&turns](lg::Player& p) { turns._onTurnEnd(p); }));
+  add(gameplay.OnBotDone.Subscribe([&turns](lg::Player& p) { turns._onBotDone(p); }));
+  add(gameplay.OnDiceRolled.Subscribe([&turns](lg::Player& p, int index) { turns._onDiceRolled(p, index); }));
+  add(gameplay.OnMoveToken.Subscribe([&events](lg::Player& p, int token) { events._onMoveToken(p, token); }));
+  add(gameplay.OnTokenJoined.Subscribe(
+      [&events](lg::Player& p, int first, int second) { events._onTokenJoined(p, first, second); }));
+  add(gameplay.OnTokenBroken.Subscribe(
+      [&events](lg::Player& p, int first, int second) { events._onTokenBroken(p, first, second); }));
+  add(gameplay.OnKillToken.Subscribe([&events](lg::Player& attacker, int at, lg::Player& victim, int vt) {
+    events._onKillToken(attacker, at, victim, vt);
+  }));
+  add(gameplay.OnTokenHome.Subscribe([&events](lg::Player& p, int token) { events._onTokenHome(p, token); }));
+  add(gameplay.OnXPGranted.Subscribe(
+      [&events](lg::Player& p, int token, int xp) { events._onXPGranted(p, token, xp); }));
+  add(gameplay.OnPlayerRanked.Subscribe(
+      [&c](lg::Player& p, int rank, int reward) { c.Ranks()._onPlayerRanked(p, rank, reward); }));
+  add(gameplay.OnEndGame.Subscribe([this] { _onEndGame(); }));
+  add(gameplay.OnShutdown.Subscribe([this] { _onShutdown(); }));
+}
+
+void MatchSession::_onInitialized(bool aReady) {
+  Log::Info("GameController: OnInitialized Ready: {0}", aReady ? "True" : "False");
+  lg::GameplayManager& gameplay = *_controller.Gameplay();
+  MatchHost* host = _controller.Host();
+  if (host && host->UserExitedToLobby()) {
+    if (aReady) gameplay.shutdown();
+    return;
+  }
+  if (!aReady) {
+    if (_reconnecting) {
+      if (_ConnectionErrRetryAttempt < DefaultsWhenUnloaded().Generals.ConnectionErrRetryMaxAttempts) return;
+      ExitAndShowLobby();
+    }
+    if (host) host->ShowNetworkError("connect_to_game_error");
+    return;
+  }
+  if (_reconnecting) {
+    _removeRejoinTimers();
+    _reconnecting = false;
+  }
+  _ConnectionErrRetryAttempt = 0;
+  if (const platform::realtime::RoomView* room = gameplay.CurrentRoom()) {
+    _TableIDToReconnect = room->Name();
+  } else {
+    Log::Error("GameController: OnInitialized Ready: Unexpected _gameplay.CurrentRoom NULL");
+  }
+  _controller.Events().SetIdle();
+  // A rejoin finds its seats in the room already: the table is not filled a second time.
+  if (_entered) return;
+  _entered = true;
+  _controller.Binding().PreparePlayers(false);
+  _fillSeats(gameplay);
+  _controller.Screen().RegisterUICallbacks();
+}
+
+void MatchSession::_fillSeats(lg::GameplayManager& gameplay) {
+  int others = gameplay.MaxPlayers() - 1;
+  switch (_controller.CurrentGameType()) {
+    case lg::MatchMode::Online:
+      _botFillTimerID = timer::TimerManager::addTimer(timer::TimerType::PERIODIC, timer::TimerClock::REALTIME,
+                                                      DefaultsWhenUnloaded().GameOptions.BotAddTimerDelayOnline, {},
+                                                      [this](std::int64_t, const std::any&) { _onBotFillTick(); });
+      break;
+    case lg::MatchMode::Local: {
+      // The options screen's order: with four seats players 4, 2 and 3, which fixes their corners.
+      std::vector<int> numbers = others == 1 ? std::vector<int>{2} : std::vector<int>{4, 2, 3};
+      MatchHost* host = _controller.Host();
+      for (int number : numbers) {
+        std::string name = host ? host->LocalPlayerName(number) : fmt::format("Player {0}", number);
+        gameplay.addNativePlayer(&name, nullptr);
+      }
+      break;
+    }
+    case lg::MatchMode::Computer:
+      for (int bot = 0; bot < others; ++bot) gameplay.addBot();
+      break;
+    case lg::MatchMode::Private:
+      break;
+  }
+}
+
+void MatchSession::_onBotFillTick() {
+  lg::GameplayManager* gameplay = _controller.Gameplay();
+  if (gameplay == nullptr || gameplay->Players().size() >= gameplay->MaxPlayers()) {
+    _stopBotFill();
+    return;
+  }
+  gameplay->addBot();
+}
+
+void MatchSession::_stopBotFill() {
+  timer::TimerManager::removeTimer(_botFillTimerID);
+  _botFillTimerID = -1;
+}
+
+void MatchSession::_onReady() {
+  Log::Info("GameController: OnReady");
+  _stopBotFill();
+  _controller.Binding().PreparePlayers(false);
+  // Seats that still wait for a player when the table is full stay empty for the match.
+  for (SeatSlot& seat : _controller.Seats()) {
+    if (seat.LinkedPlayer()) continue;
+    seat.Hide();
+    for (UI::LudoPawnController* pawn : seat.Pawns()) pawn->Hide();
+  }
+  _controller.Ranks().Clear();
+  _placePawnsFromRoom();
+  _bGameStarted = true;
+  _controller.Events()._UpdatePawnSorting(false);
+}
+
+void MatchSession::_placePawnsFromRoom() {
+  for (SeatSlot& seat : _controller.Seats()) {
+    const std::shared_ptr<lg::Player>& player = seat.LinkedPlayer();
+    if (!player) continue;
+    std::vector<std::int32_t> tokens = player->Tokens();
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      UI::LudoPawnController* pawn = seat.Pawn(static_cast<int>(i));
+      if (pawn == nullptr) continue;
+      int steps = _controller.Events().GetStepsTaken(*player, static_cast<int>(i), seat);
+      if (steps > 0) pawn->moveBySteps(steps, false, seat.HomeLock(), nullptr);
+      pawn->SetPosition(tokens[i]);
+    }
+  }
+}
+
+void MatchSession::_onGameAborted(lg::Player& aPlayer, lg::GameplayManager::StatusCode aCode) {
+  Log::Warning("GameController: OnGameAborted => code={0}\n{1}", static_cast<int>(aCode), aPlayer.ToString());
+  GameConfig::General settings = DefaultsWhenUnloaded().Generals;
+  if (_ConnectionErrRetryAttempt >= settings.ConnectionErrRetryMaxAttempts || _TableIDToReconnect.empty()) {
+    MatchHost* host = _controller.Host();
+    if (host && _controller.Binding().IsLocalPlayer(aPlayer)) host->ShowNetworkError("err_generic");
+    ExitAndShowLobby();
+    return;
+  }
+  if (_reconnecting) return;
+  _reconnecting = true;
+  ReconnectOnConnectionError();
+}
+
+void MatchSession::ReconnectOnConnectionError() {
+  GameConfig::General settings = DefaultsWhenUnloaded().Generals;
+  for (int attempt = 0; attempt < settings.ConnectionErrRetryMaxAttempts; ++attempt) {
+    float delay = static_cast<float>(settings.ConnectionErrRetryBaseDelay +
+                                     attempt * settings.ConnectionErrRetryDurationMultiplier);
+    _rejoningTimers.push_back(timer::TimerManager::addTimer(
+        timer::TimerType::ONESHOT, timer::TimerClock::REALTIME, delay, {}, [this](std::int64_t, const std::any&) {
+          ++_ConnectionErrRetryAttempt;
+          if (lg::GameplayManager* gameplay = _controller.Gameplay()) gameplay->rejoin(_TableIDToReconnect);
+        }));
+  }
+}
+
+void MatchSession::_removeRejoinTimers() {
+  for (std::int64_t id : _rejoningTimers) timer::TimerManager::removeTimer(id);
+  _rejoningTimers.clear();
+}
+
+void MatchSession::_onEndGame() { Log::Info("GameController: _onEndGame"); }
+
+void MatchSession::_onShutdown() {
+  Log::Info("GameController: OnShutdown");
+  if (_controller.Events().Holds(TokenEventType::END_GAME) || _controller.Ranks().EndGameShown()) return;
+  ExitAndShowLobby();
+}
+
+void MatchSession::ExitAndShowLobby() {
+  // A second return (the end screen's button just before the engine reports its shutdown) is dropped.
+  if (_leaving) return;
+  _leaving = true;
+  if (MatchHost* host = _controller.Host()) {
+    for (const char* sound : {"dice-roll-v2-start", "dice-roll-v2-loop", "dice-roll-v2-end", "dice-roll-v2"}) {
+      host->StopSound(sound);
+    }
+  }
+  for (SeatSlot& seat : _controller.Seats()) {
+    seat.stopTurnAnimation();
+    seat.SetSearching(false);
+  }
+  _TableIDToReconnect.clear();
+  _stopBotFill();
+  _controller.Turns().Reset();
+  _controller.callDelayed(
+      [this] {
+        for (SeatSlot& seat : _controller.Seats()) {
+          seat.Hide();
+          for (UI::LudoPawnController* pawn : seat.Pawns()) pawn->Hide();
+        }
+        if (MatchHost* host = _controller.Host()) host->ExitToLobby();
+      },
+      1.0f);
+}
+
+void MatchSession::ExitToLobby() {
+  if (lg::GameplayManager* gameplay = _controller.Gameplay()) gameplay->shutdown();
+}
+
+}  // namespace Kestrune::Tumbleyard

@@ -1,0 +1,67 @@
+#include "match/controller/player_ui_seat.h"
+
+namespace Kestrune::Tumbleyard {
+
+void PlayerUISeat::SetShown(bool shown) {
+  UI::PlayerUI* seat = _seat.Get();
+  if (seat == nullptr) return;
+  if (!shown) {
+    seat->Hide();
+  } else if (!seat->IsShown()) {
+    seat->Show(false, false);
+  }
+}
+
+void PlayerUISeat::SetSearching(bool searching) {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->SetShowSearching(searching);
+}
+
+void PlayerUISeat::SetInvite(bool invite) {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->SetShowInvite(invite);
+}
+
+void PlayerUISeat::SetName(const std::string& name) {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->SetName(name);
+}
+
+void PlayerUISeat::SetAvatarURL(const std::string& url) {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->SetAvatarURL(url);
+}
+
+void PlayerUISeat::SetHomeLock(bool locked) {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->SetHomeLock(locked);
+}
+
+void PlayerUISeat::SetBotOn(bool on) {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->SetBotOn(on);
+}
+
+void PlayerUISeat::SetDiceInteractable(bool interactable) {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->SetDiceInteractable(interactable);
+}
+
+void PlayerUISeat::StartTurnRing(float duration, bool showArrow, bool resetDiceToZero) {
+  // The seat shakes the phone for the device's own turn: only such a turn shows the arrow.
+  if (UI::PlayerUI* seat = _seat.Get()) seat->startTurnAnimation(duration, showArrow, showArrow, resetDiceToZero, true);
+}
+
+void PlayerUISeat::StopTurnRing() {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->stopTurnAnimation(true);
+}
+
+void PlayerUISeat::RollDice() {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->rollDice(false);
+}
+
+void PlayerUISeat::ShowDice(int value) {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->SetDice(value);
+}
+
+void PlayerUISeat::ShowAvailableRolls(const std::vector<int>& rolls) {
+  UI::PlayerUI* seat = _seat.Get();
+  if (seat == nullptr) return;
+  seat->ClearAvailableRollDice();
+  for (int roll : rolls) seat->AddAvailableRollDice(roll);
+}
+
+}  // namespace Kestrune::Tumbleyard

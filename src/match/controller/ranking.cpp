@@ -1,0 +1,69 @@
+#include "match/controller/ranking.h"
+
+#include <algorithm>
+
+#include "match/controller/game_controller.h"
+#include "match/controller/match_host.h"
+#include "toolbox/logging/log.h"
+
+namespace Kestrune::Tumbleyard {
+
+using ToolBox::Common::Utilities::Logger::Log;
+
+void Ranking::_addToRankEntry(const RankingData& aRankData) {
+  bool known = std::any_of(RankData.begin(), RankData.end(),
+                           [&](const RankingData& entry) { return entry.Player->Id() == aRankData.Player->Id(); });
+  if (!known) RankData.push_back(aRankData);
+}
+
+void Ranking::_onPlayerRanked(lg::Player& aPlayer, int aRank, int aReward) {
+  Log::Info("GameController: _onPlayerRanked {0}: rank={1} reward={2}", aPlayer.Nickname(), aRank, aReward);
+  SeatSlot* seat = _controller.Binding()._getUIPlayer(aPlayer);
+  std::shared_ptr<lg::Player> player = _controller.Binding()._shared(aPlayer);
+  lg::GameplayManager& gameplay = *_controller.Gameplay();
+  if (!player) return;
+  _addToRankEntry({player, aRank, aReward});
+  bool local = _controller.Binding().IsLocalPlayer(aPlayer);
+  if (local) LocalPlayerReward = aReward;
+  TokenEventQueue& events = _controller.Events();
+  events.Queue({TokenEventType::RANK_DONE, player, seat, 0, 0, false});
+  int ranked = static_cast<int>(RankData.size());
+  int seats = gameplay.MaxPlayers();
+  if (ranked < seats - 1) {
+    // Away from a shared phone, the match is over for this device once its own player is ranked.
+    if (_controller.CurrentGameType() == lg::MatchMode::Local || !local) return;
+  } else if (ranked == seats - 1) {
+    for (const std::shared_ptr<lg::Player>& candidate : gameplay.Players()) {
+      bool rankedAlready = std::any_of(RankData.begin(), RankData.end(),
+                                       [&](const RankingData& entry) { return entry.Player->Id() == candidate->Id(); });
+      if (!rankedAlready) {
+        RankData.push_back({candidate, seats, 0});
+        break;
+      }
+    }
+  }
+  if (!events.Holds(TokenEventType::END_GAME)) events.Queue({TokenEventType::END_GAME, nullptr, nullptr, 0, 0, false});
+}
+
+std::vector<RankingData> Ranking::ShownRows() const {
+  std::vector<RankingData> rows;
+  for (std::size_t row = 0; row < RankData.size(); ++row) {
+    if (RankData[row].Rank != static_cast<int>(row) + 1) break;
+    rows.push_back(RankData[row]);
+  }
+  return rows;
+}
+
+void Ranking::_showEndGame() {
+  std::stable_sort(RankData.begin(), RankData.end(),
+                   [](const RankingData& a, const RankingData& b) { return a.Rank < b.Rank; });
+  _endGameShown = true;
+  std::vector<RankingData> rows = ShownRows();
+  if (!rows.empty() && _controller.Binding().IsLocalPlayer(*rows.front().Player)) _controller.PlaySound("game-win");
+  _controller.Screen().ShowEndGame(rows);
+  if (MatchHost* host = _controller.Host()) host->ShowEndGame(rows);
+  _controller.Seat(0).stopTurnAnimation();
+  _controller.callDelayed([this] { _controller._shutdownGameplay(); }, 1.0f);
+}
+
+}  // namespace Kestrune::Tumbleyard

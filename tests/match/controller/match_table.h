@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "gameplay/rules/application.h"
+#include "gameplay/support/test_application.h"
+#include "match/controller/game_controller.h"
+#include "match/controller/match_host.h"
+#include "match/controller/seat_widget.h"
+#include "support/stand_in/online_device.h"
+#include "support/stand_in/stand_in_world.h"
+
+namespace match_testing {
+
+namespace mt = Kestrune::Tumbleyard;
+namespace lg = Kestrune::Ludo::Gameplay;
+
+// A seat widget that only remembers what it was told to show.
+class RecordingSeat final : public engine::Component, public mt::SeatWidget {
+ public:
+  static constexpr std::string_view kTypeName = "RecordingSeat";
+  static void Describe(engine::TypeBuilder<RecordingSeat>& /*type*/) {}
+  void SetShown(bool value) override { shown = value; }
+  void SetSearching(bool value) override { searching = value; }
+  void SetInvite(bool value) override { invite = value; }
+  void SetName(const std::string& value) override { name = value; }
+  void SetAvatarURL(const std::string& /*url*/) override {}
+  void SetHomeLock(bool /*locked*/) override {}
+  void SetBotOn(bool /*on*/) override {}
+  void SetDiceInteractable(bool /*interactable*/) override {}
+  void StartTurnRing(float /*duration*/, bool /*showArrow*/, bool /*resetDiceToZero*/) override {}
+  void StopTurnRing() override {}
+  void RollDice() override {}
+  void ShowDice(int value) override { face = value; }
+  void ShowAvailableRolls(const std::vector<int>& /*rolls*/) override {}
+
+  bool shown = false;
+  bool searching = false;
+  bool invite = false;
+  std::string name;
+  int face = 0;
+};
+
+// The application above the match, as far as a match reaches it.
+class RecordingHost final : public mt::MatchHost {
+ public:
+  void PlaySound(std::string_view key, bool /*loop*/) override { sounds.emplace_back(key); }
+  void StopSound(std::string_view /*key*/) override {}
+  void ShowNetworkError(std::string_view key) override { errors.emplace_back(key); }
+  std::string LocalPlayerName(int playerNumber) const override { return "Friend " + std::to_string(playerNumber); }
+  bool UserExitedToLobby() const override { return userExited; }
+  void SetUserExitedToLobby(bool exited) override { userExited = exited; }
+  void ExitToLobby() override { ++returnsToLobby; }
+  float SoundDuration(std::string_view /*key*/) const override { return 0.3f; }
+  void ShowEndGame(const std::vector<mt::RankingData>& rows) override { endRows = rows; }
+
+  std::vector<std::string> sounds;
+  std::vector<std::string> errors;
+  std::vector<mt::RankingData> endRows;
+  bool userExited = false;
+  int returnsToLobby = 0;
+};
+
+// One device with the real board and a match controller on it, signed in at the stand-in backend.
+// Its person taps the dice and the pawns a moment after they may; automatic play does the rest.
+class MatchTable {
+ public:
+  // A bare board with recording seats, or the match scene itself with its screens and the controller
+  // that it holds, tapped through the seats' dice buttons and the pawns.
+  enum class Board { Bare, MatchScene };
+
+  MatchTable(testing_support::StandInWorld& world, std::uint64_t seed, lg::MatchMode mode, Board board = Board::Bare,
+             std::shared_ptr<engine::Display> display = {});
+  ~MatchTable();
+
+  void Connect(lg::GameType type, std::uint8_t seats, std::int32_t bet = 100);
+  // One frame of the device and its person.
+  void Step(double seconds);
+  bool SignedIn() const { return signedIn; }
+
+  // Pawns that stand elsewhere than their engine position says; empty while the board agrees.
+  std::vector<std::string> Disagreements();
+  bool AtRest() { return controller->Events().IsAtRest(); }
+
+  std::unique_ptr<testing_support::OnlineDevice> device;
+  bool signedIn = false;
+  std::unique_ptr<gameplay_testing::TestApplication> application;
+  RecordingHost host;
+  mt::GameController* controller = nullptr;
+  std::array<RecordingSeat*, 4> seats{};
+  int killsRaised = 0;
+  // Each kill that the engine raised here, as "attacker:token>victim:token" by actor number.
+  std::vector<std::string> killsSeen;
+  double restlessDisagreement = 0;  // seconds the board has disagreed while at rest
+  double worstDisagreement = 0;
+  std::vector<std::string> lastDisagreement;
+
+ private:
+  void _tap();
+  void _buildBareBoard(engine::Runtime& runtime);
+  int _seatIndex(const mt::SeatSlot& seat);
+  void _loadMatchScene(engine::Runtime& runtime);
+  Board _board;
+  std::vector<engine::Subscription> _subscriptions;
+  double _nextTap = 0;
+};
+
+}  // namespace match_testing
