@@ -29,6 +29,8 @@ std::vector<Stop> TourStops() {
       Tap(ById("game-options.game-options-rules"), OnTop("game-info")).Saved(),
       Tap(ById("game-info.game-info-ok"), OnTop("game-options")),
       Tap(ById("game-options.game-options-back"), OnTop("main-menu")),
+      Tap(ById("main-menu.main-menu-computer"), OnTop("game-options")),
+      Tap(ById("game-options.game-options-play"), OnTop("in-game")).Saved().SettledAfter(3),
   };
 }
 

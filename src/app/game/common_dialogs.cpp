@@ -44,6 +44,11 @@ void CommonDialogs::ShowBoosterAlreadyActiveDialog(std::string_view a_strTimeRem
        {}, "", {});
 }
 
+void CommonDialogs::ShowNotEnoughCoins(std::int64_t bet) {
+  Show("insufficient_funds_ttl", VoxLocalization::GetFormatedValueOf("insufficient_funds_message", std::to_string(bet)),
+       "OK", {}, "", {});
+}
+
 void CommonDialogs::ShowFBLoginDialog(std::function<void()> performSocialSignIn) {
   Show("fb_reqd_title", Text("fb_reqd_message"), "CANCEL", {}, "facebook", std::move(performSocialSignIn));
 }

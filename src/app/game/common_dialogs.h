@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ class CommonDialogs {
   static void ShowNetworkError(std::string_view a_strErrorKey);
   static void ShowIAPFailError();
   static void ShowBoosterAlreadyActiveDialog(std::string_view a_strTimeRemaining);
+  // Until the shop is there, a table the player cannot pay for is said so.
+  static void ShowNotEnoughCoins(std::int64_t bet);
   static void ShowFBLoginDialog(std::function<void()> performSocialSignIn);
 };
 

@@ -14,13 +14,11 @@
 #include "match/ui/ui_controller.h"
 #include "platform/analytics/design_events.h"
 #include "platform/analytics/named_events.h"
-#include "toolkit/localization/vox_localization.h"
 
 namespace app {
 
 namespace {
 
-using CorbelEngine::Localization::VoxLocalization;
 using Kestrune::Ludo::Gameplay::MatchMode;
 using Kestrune::Tumbleyard::GameController;
 using Kestrune::Tumbleyard::UI::ScreenSlot;
@@ -41,8 +39,7 @@ GameController* MatchBindings::Controller() const {
 
 void MatchBindings::Launch(const LaunchPlan& plan) {
   if (plan.outcome == LaunchPlan::Outcome::NotEnoughCoins) {
-    CommonDialogs::Show("insufficient_funds_ttl", VoxLocalization::GetValueOf("insufficient_funds_message", true), "OK",
-                        {}, {}, {});
+    CommonDialogs::ShowNotEnoughCoins(plan.bet);
     return;
   }
   GameController* controller = Controller();

@@ -1,5 +1,6 @@
 #include "app/launch/launch_plan.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "app/launch/region.h"
@@ -15,6 +16,7 @@ LaunchPlan PlanLaunch(const LaunchRequest& request, const Kestrune::Tumbleyard::
   const bool forCoins = request.mode == MatchMode::Online || request.mode == MatchMode::Private;
   if (forCoins && request.playerCoins < request.bet) {
     plan.outcome = LaunchPlan::Outcome::NotEnoughCoins;
+    plan.bet = static_cast<std::int32_t>(std::min<std::int64_t>(request.bet, std::numeric_limits<std::int32_t>::max()));
     return plan;
   }
   const std::int64_t bet = forCoins ? request.bet : GameOptionsChoices::kOfflineStake;
