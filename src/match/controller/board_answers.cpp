@@ -3,21 +3,9 @@
 #include "gameplay/engine/gameplay_manager.h"
 #include "match/board/ludo_path_object_controller.h"
 #include "match/controller/game_controller.h"
+#include "match/controller/token_positions.h"
 
 namespace Kestrune::Tumbleyard {
-
-namespace {
-int FirstOfJoint(const lg::Player& player, int token) {
-  lg::JointToken joint = lg::GameplayManager::getJointTokenFor(player, token);
-  return joint.isValid() ? joint.First : token;
-}
-
-int EnginePosition(const lg::Player& player, int token) {
-  std::vector<std::int32_t> tokens = player.Tokens();
-  if (token < 0 || token >= static_cast<int>(tokens.size())) return 0;
-  return tokens[static_cast<std::size_t>(token)];
-}
-}  // namespace
 
 UI::LudoPawnController* BoardAnswers::_pawnFor(const lg::Player& player, int token) const {
   if (!_controller.IsConnected()) return nullptr;

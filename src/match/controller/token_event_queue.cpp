@@ -8,6 +8,7 @@
 #include "match/board/ludo_path_object_controller.h"
 #include "match/controller/game_controller.h"
 #include "match/controller/match_host.h"
+#include "match/controller/token_positions.h"
 #include "toolbox/logging/log.h"
 
 namespace Kestrune::Tumbleyard {
@@ -15,17 +16,6 @@ namespace Kestrune::Tumbleyard {
 using ToolBox::Common::Utilities::Logger::Log;
 
 namespace {
-int FirstOfJoint(const lg::Player& player, int token) {
-  lg::JointToken joint = lg::GameplayManager::getJointTokenFor(player, token);
-  return joint.isValid() ? joint.First : token;
-}
-
-int EnginePosition(const lg::Player& player, int token) {
-  std::vector<std::int32_t> tokens = player.Tokens();
-  if (token < 0 || token >= static_cast<int>(tokens.size())) return 0;
-  return tokens[static_cast<std::size_t>(token)];
-}
-
 constexpr float kLongestKill = 3.0f;
 
 constexpr std::string_view kTypeNames[] = {"MOVE", "KILL", "XP", "JOIN_TOKEN", "BREAKE_JOINT", "END_GAME", "RANK_DONE"};
