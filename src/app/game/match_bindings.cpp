@@ -14,6 +14,7 @@
 #include "match/ui/ui_controller.h"
 #include "platform/analytics/design_events.h"
 #include "platform/analytics/named_events.h"
+#include "toolkit/localization/vox_localization.h"
 
 namespace app {
 
@@ -47,6 +48,7 @@ void MatchBindings::Launch(const LaunchPlan& plan) {
   HideScreen(ScreenSlot::GameOptions);
   const MatchMode mode = _game.CurrentGameType();
   if (mode == MatchMode::Private) ShowConnectingOverlay();
+  ShowVariation(plan.variation);
   // The match screen wakes its board and pawns when first shown, and the connection binds them.
   controller->ShowInGame(false);
   controller->ConnectToGame(plan.variation, {}, plan.bet, plan.seats, plan.teamPlay, plan.isPrivate, plan.region);
@@ -54,6 +56,17 @@ void MatchBindings::Launch(const LaunchPlan& plan) {
   HideScreen(ScreenSlot::MainMenu);
   controller->ShowInGame(true);
   ShowSearchingSeats(plan.seats);
+}
+
+void MatchBindings::ShowVariation(Kestrune::Ludo::Gameplay::GameType variation) {
+  using Kestrune::Ludo::Gameplay::GameType;
+  auto* screen = UIController::Instance().InGameUI();
+  if (screen == nullptr) return;
+  screen->SetVariation(CorbelEngine::Localization::VoxLocalization::GetValueOf(variation == GameType::Master ? "Master"
+                                                                               : variation == GameType::Quick
+                                                                                   ? "Quick"
+                                                                                   : "Classic",
+                                                                               true));
 }
 
 void MatchBindings::ShowSearchingSeats(std::uint8_t seats) {

@@ -52,6 +52,8 @@ class MatchBindings final : public Kestrune::Tumbleyard::MatchHost, public Lobby
   void _onBackToLobby() override;
 
  private:
+  // The match screen names the variation of the table being joined.
+  static void ShowVariation(Kestrune::Ludo::Gameplay::GameType variation);
   void ShowSearchingSeats(std::uint8_t seats);
   void ReportQuit() const;
 
