@@ -69,6 +69,8 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
 
   bool IsChallangeOrInvited() const { return _bInvited; }
   const std::string& FriendToChallenge() const { return _FriendToChallenge; }
+  // Every return to the lobby ends a challenge; only the next options reset ends the invitation.
+  void ForgetFriendToChallenge() { _FriendToChallenge.clear(); }
   GameType CurrentGameType() const override { return _CurrentGameType; }
   void SetCurrentGameType(GameType type) { _CurrentGameType = type; }
   std::int16_t SettingsTokenType() const override { return _settings.SettingsData().TokenType(); }
@@ -76,6 +78,9 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
   std::int64_t PlayerCoins() const { return _wallet.PlayerCoins(); }
   std::int64_t PlayerGems() const { return _wallet.PlayerGems(); }
   std::string GetPhotonRegionFromPlayerRegion() const;
+  // The settings' language has been reported this run.
+  bool LanguageEventSent() const { return _languageEventSent; }
+  void SetLanguageEventSent() { _languageEventSent = true; }
   // The themed background for a screen kind, or empty while the scene's own picture stands.
   std::string BackgroundFor(std::string_view prefix) const;
   void SetTheme(int themeId) { _themeID = themeId; }
@@ -132,6 +137,7 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
   int _themeID = 0;
   std::optional<LaunchPlan> _lastLaunchPlan;
   bool _bInvited = false;
+  bool _languageEventSent = false;
   std::string _FriendToChallenge;
 };
 

@@ -25,11 +25,6 @@ using Kestrune::Tumbleyard::GameController;
 using Kestrune::Tumbleyard::UI::ScreenSlot;
 using Kestrune::Tumbleyard::UI::UIController;
 
-template <class E>
-std::string NameOf(E value) {
-  return std::string(engine::EnumNames<E>::names[static_cast<std::size_t>(value)]);
-}
-
 }  // namespace
 
 MatchBindings::MatchBindings(Game& game) : _game(game), _return(*this, game.Wallet()) {}
@@ -94,8 +89,8 @@ void MatchBindings::LeaveMatchScreen() {
 
 void MatchBindings::ReportQuit() const {
   const auto* gameplay = Controller()->Gameplay();
-  const std::string type = NameOf(_game.CurrentGameType());
-  const std::string mode = NameOf(gameplay->Type());
+  const std::string type = engine::NameOf(_game.CurrentGameType());
+  const std::string mode = engine::NameOf(gameplay->Type());
   const int players = gameplay->MaxPlayers();
   auto& runtime = engine::Runtime::Current();
   const auto* screen = UIController::Instance().InGameUI();
@@ -117,6 +112,25 @@ void MatchBindings::ShowNetworkError(std::string_view key) { CommonDialogs::Show
 std::string MatchBindings::LocalPlayerName(int playerNumber) const { return _game.LocalSeatName(playerNumber); }
 
 float MatchBindings::SoundDuration(std::string_view key) const { return _game.Sound().GetSoundDuration(key); }
+
+void MatchBindings::ExitToLobby() {
+  _game.ForgetFriendToChallenge();
+  _return.ExitToLobby();
+}
+
+std::int64_t MatchBindings::PlayerCoins() const { return _game.PlayerCoins(); }
+
+std::int64_t MatchBindings::PlayerGems() const { return _game.PlayerGems(); }
+
+void MatchBindings::setLocalWallet(std::int64_t coins, std::int64_t gems, bool refreshAfterInterval, bool animate) {
+  _game.Wallet().setLocalWallet(coins, gems, refreshAfterInterval, animate);
+}
+
+std::string MatchBindings::LanguageCode() const { return _game.SettingsData().LanguageCode(); }
+
+bool MatchBindings::LanguageEventSent() const { return _game.LanguageEventSent(); }
+
+void MatchBindings::SetLanguageEventSent() { _game.SetLanguageEventSent(); }
 
 void MatchBindings::ShowConnectingOverlay() { ShowScreen(ScreenSlot::ConnectingOverlay); }
 

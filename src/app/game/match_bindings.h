@@ -37,10 +37,16 @@ class MatchBindings final : public Kestrune::Tumbleyard::MatchHost, public Lobby
   std::string LocalPlayerName(int playerNumber) const override;
   bool UserExitedToLobby() const override { return _bUserExitedToLobby; }
   void SetUserExitedToLobby(bool exited) override { _bUserExitedToLobby = exited; }
-  void ExitToLobby() override { _return.ExitToLobby(); }
+  void ExitToLobby() override;
   float SoundDuration(std::string_view key) const override;
   // The controller fills the end screen itself; nothing of the application changes with it.
   void ShowEndGame(const std::vector<Kestrune::Tumbleyard::RankingData>& /*rows*/) override {}
+  std::int64_t PlayerCoins() const override;
+  std::int64_t PlayerGems() const override;
+  void setLocalWallet(std::int64_t coins, std::int64_t gems, bool refreshAfterInterval, bool animate) override;
+  std::string LanguageCode() const override;
+  bool LanguageEventSent() const override;
+  void SetLanguageEventSent() override;
 
   void ShowConnectingOverlay() override;
   void BringBackLobby() override;

@@ -134,6 +134,10 @@ struct FieldCodec<E> : PlainCodec<E> {
   }
 };
 
+// The declared name of an enumeration's value, or its number when it has none.
+template <class E>
+requires std::is_enum_v<E> std::string NameOf(E value) { return FieldCodec<E>::Format(value); }
+
 template <class V>
 struct FieldCodec<std::vector<V>> {
   static constexpr std::string_view kind = "list";

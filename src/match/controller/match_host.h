@@ -28,6 +28,14 @@ class MatchHost {
   virtual float SoundDuration(std::string_view key) const = 0;
   // The end screen with the rows of the ranking that it shows, best first.
   virtual void ShowEndGame(const std::vector<RankingData>& rows) = 0;
+  // The shown wallet: the account's balances, or the local figures while a change is on its way.
+  virtual std::int64_t PlayerCoins() const = 0;
+  virtual std::int64_t PlayerGems() const = 0;
+  virtual void setLocalWallet(std::int64_t coins, std::int64_t gems, bool refreshAfterInterval, bool animate) = 0;
+  // The language of the settings, which a new account reports once a run.
+  virtual std::string LanguageCode() const = 0;
+  virtual bool LanguageEventSent() const = 0;
+  virtual void SetLanguageEventSent() = 0;
 
   static MatchHost* Of(engine::Runtime& runtime) { return runtime.Local<Slot>().host; }
   static void Register(engine::Runtime& runtime, MatchHost* host) { runtime.Local<Slot>().host = host; }

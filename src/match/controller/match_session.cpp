@@ -4,6 +4,9 @@
 
 #include "match/controller/game_controller.h"
 #include "match/controller/match_host.h"
+#include "platform/analytics/design_events.h"
+#include "platform/analytics/named_events.h"
+#include "services/account/account_manager.h"
 #include "toolbox/config/game_config.h"
 #include "toolbox/logging/log.h"
 #include "toolbox/timers/timer_manager.h"
@@ -166,6 +169,28 @@ void MatchSession::_onReady() {
   _placePawnsFromRoom();
   _bGameStarted = true;
   _controller.Events()._UpdatePawnSorting(false);
+  const std::int32_t bet = _controller.Gameplay()->BetAmount();
+  if (MatchHost* host = _controller.Host())
+    host->setLocalWallet(host->PlayerCoins() - bet, host->PlayerGems(), false, false);
+  _reportStart(bet);
+}
+
+void MatchSession::_reportStart(std::int32_t bet) {
+  const lg::GameplayManager& gameplay = *_controller.Gameplay();
+  const std::string type = engine::NameOf(_controller.CurrentGameType());
+  const std::string variation = engine::NameOf(gameplay.Type());
+  const int players = gameplay.MaxPlayers();
+  auto& runtime = engine::Runtime::Current();
+  auto& named = runtime.Local<platform::analytics::NamedEvents>();
+  auto& design = runtime.Local<platform::analytics::DesignEvents>();
+  named.Event("in-game", {{"type", type}, {"mode", variation}, {"players", players}, {"bet", bet}});
+  design.DesignEvent(fmt::format("in-game:{}:{}:{}", type, variation, players), bet);
+  named.Event("vc-used", {{"type", "coins"}, {"used-on", "game-bet"}, {"value", bet}});
+  design.ResourceEvent(platform::analytics::ResourceFlow::Sink, "Gold", bet, "game-bet", "bet");
+  MatchHost* host = _controller.Host();
+  if (host == nullptr || host->LanguageEventSent() || !ToolBox::Accounts::AccountManager::NewAccount()) return;
+  design.DesignEvent("profile:language:" + host->LanguageCode());
+  host->SetLanguageEventSent();
 }
 
 void MatchSession::_placePawnsFromRoom() {

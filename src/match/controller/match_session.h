@@ -28,6 +28,8 @@ class MatchSession {
   void _onInitialized(bool aReady);
   void _onGameAborted(lg::Player& aPlayer, lg::GameplayManager::StatusCode aCode);
   void _onReady();
+  // What the start of play tells analytics: the table, its stake, and a new account's language.
+  void _reportStart(std::int32_t bet);
   void _onEndGame();
   void _onShutdown();
 

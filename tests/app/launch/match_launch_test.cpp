@@ -1,7 +1,11 @@
 #include <chrono>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/game/game.h"
 #include "app/support/app_window.h"
@@ -23,6 +27,23 @@ class MatchLaunch : public app_testing::AppWindow {
 
   static Kestrune::Tumbleyard::UI::InGameUI* MatchScreen() { return UIController::Instance().InGameUI(); }
   static Kestrune::Tumbleyard::UI::EndGameUI* EndScreen() { return UIController::Instance().EndGameUI(); }
+  // The parameters of every named analytics event of that name so far.
+  std::vector<nlohmann::json> NamedEvents(std::string_view name) const {
+    std::ifstream in(folder / "analytics.jsonl");
+    std::vector<nlohmann::json> found;
+    for (std::string line; std::getline(in, line);) {
+      auto record = nlohmann::json::parse(line, nullptr, false);
+      if (record.is_object() && record.value("name", "") == name) found.push_back(record["parameters"]);
+    }
+    return found;
+  }
+  // Who holds the turn, for a table that stood still.
+  static std::string TurnHolder(GameController& controller) {
+    auto* gameplay = controller.Gameplay();
+    auto player = gameplay != nullptr ? gameplay->CurrentTurnPlayer() : nullptr;
+    if (!player) return "nobody holds the turn";
+    return "the turn is with " + player->Nickname() + (player->CanRoll() ? ", who may roll" : ", who may not roll");
+  }
 };
 
 TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
@@ -35,8 +56,16 @@ TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
   ASSERT_NE(controller, nullptr);
   EXPECT_FALSE(Lobby()->IsShown());
 
+  ASSERT_TRUE(RunUntil([controller] { return controller->Session().GameStarted(); }));
+  // The stake of a match on one device leaves the shown wallet, and comes back with the account's figure.
+  EXPECT_EQ(app::Game::Instance().PlayerCoins(), coins - 15);
+  EXPECT_THAT(NamedEvents("in-game"), ::testing::Contains(nlohmann::json{
+                                          {"type", "Computer"}, {"mode", "Classic"}, {"players", 2}, {"bet", 15}}));
+
   // Nobody taps: the seat played here rolls and moves on its turn clock, as a player who dawdles.
-  ASSERT_TRUE(RunUntil([] { return EndScreen() != nullptr && EndScreen()->IsShown(); }, std::chrono::minutes(4)));
+  // A match of dawdled turns takes some minutes of game time; an hour of it means the table stood still.
+  ASSERT_TRUE(PlayUntil([] { return EndScreen() != nullptr && EndScreen()->IsShown(); }, std::chrono::hours(1)))
+      << "game time: " << clock->Seconds() << " s; " << TurnHolder(*controller);
   EXPECT_FALSE(controller->Ranks().RankData.empty());
 
   EndScreen()->OnClickLobby();

@@ -64,6 +64,19 @@ class AppWindow : public ::testing::Test {
     ReportConsoleErrors();
     return false;
   }
+  // Frames of 1/60 s until the condition holds, for at most the given game time: for what the game
+  // itself paces, such as a whole match, however slowly the machine runs it.
+  template <class Condition>
+  bool PlayUntil(Condition condition, std::chrono::seconds gameTime) {
+    const auto frames = gameTime.count() * 60;
+    for (std::int64_t frame = 0; frame < frames; ++frame) {
+      if (condition()) return true;
+      Step();
+    }
+    if (condition()) return true;
+    ReportConsoleErrors();
+    return false;
+  }
   // What went wrong on the way, for a wait that ran out.
   void ReportConsoleErrors() const {
     for (const auto& entry : runtime->Local<engine::Console>().Entries(engine::ConsoleLevel::Error)) {

@@ -57,12 +57,24 @@ class RecordingHost final : public mt::MatchHost {
   void ExitToLobby() override { ++returnsToLobby; }
   float SoundDuration(std::string_view /*key*/) const override { return 0.3f; }
   void ShowEndGame(const std::vector<mt::RankingData>& rows) override { endRows = rows; }
+  std::int64_t PlayerCoins() const override { return coins; }
+  std::int64_t PlayerGems() const override { return gems; }
+  void setLocalWallet(std::int64_t newCoins, std::int64_t newGems, bool /*refresh*/, bool /*animate*/) override {
+    coins = newCoins;
+    gems = newGems;
+  }
+  std::string LanguageCode() const override { return "es-ES"; }
+  bool LanguageEventSent() const override { return languageReported; }
+  void SetLanguageEventSent() override { languageReported = true; }
 
   std::vector<std::string> sounds;
   std::vector<std::string> errors;
   std::vector<mt::RankingData> endRows;
   bool userExited = false;
   int returnsToLobby = 0;
+  std::int64_t coins = 1000;
+  std::int64_t gems = 50;
+  bool languageReported = false;
 };
 
 // One device with the real board and a match controller on it, signed in at the stand-in backend.

@@ -80,6 +80,7 @@ TEST_P(WholeMatch, EndsWithTheBoardInStepAndEveryKillShownOnce) {
     EXPECT_EQ(table.host.endRows.front().Rank, 1);
     EXPECT_EQ(table.host.returnsToLobby, 1);
     EXPECT_TRUE(table.host.errors.empty()) << table.host.errors.front();
+    EXPECT_EQ(table.host.coins, 1000 - 100) << "the stake leaves the shown wallet once";
   }
 }
 
