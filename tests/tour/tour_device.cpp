@@ -84,6 +84,16 @@ void TourDevice::Tap(glm::vec2 canvasPoint) {
   Step();
 }
 
+void TourDevice::SetWindowShown(bool shown) {
+  SDL_Window* window = SDL_GetWindowFromID(display_->WindowId());
+  if (shown) {
+    SDL_ShowWindow(window);
+  } else {
+    SDL_HideWindow(window);
+  }
+  Step();
+}
+
 void TourDevice::PressBack() {
   SDL_Event key{};
   key.key.type = SDL_KEYDOWN;

@@ -40,6 +40,8 @@ class TourDevice {
   // A press and release at a place of the canvas, one frame apart.
   void Tap(glm::vec2 canvasPoint);
   void PressBack();
+  // A hidden window draws nothing while the game goes on.
+  void SetWindowShown(bool shown);
 
   // False when nothing has been drawn yet or the file cannot be written.
   bool Save(const std::filesystem::path& file);

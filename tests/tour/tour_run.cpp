@@ -15,15 +15,15 @@ namespace {
 
 // A screen gets this long, in game time and in real time both: the main scene is read on a thread
 // of its own, so a slow machine needs real seconds whatever the clock says.
-constexpr double kPatienceGameSeconds = 30;
+constexpr double kUsualPatience = 30;
 constexpr auto kPatienceRealTime = std::chrono::seconds(20);
 
 template <class Condition>
-bool RunUntil(TourDevice& device, Condition condition) {
+bool RunUntil(TourDevice& device, double patienceGameSeconds, Condition condition) {
   const double start = device.runtime().GetTime().realtimeSinceStartup;
   const auto realStart = std::chrono::steady_clock::now();
   while (!condition()) {
-    const bool patient = device.runtime().GetTime().realtimeSinceStartup - start < kPatienceGameSeconds ||
+    const bool patient = device.runtime().GetTime().realtimeSinceStartup - start < patienceGameSeconds ||
                          std::chrono::steady_clock::now() - realStart < kPatienceRealTime;
     if (!patient) return false;
     device.Step();
@@ -64,7 +64,11 @@ std::string After(const Stop& stop) {
 bool Visit(TourDevice& device, const Stop& stop, const std::filesystem::path& out, std::string& error) {
   if (!Act(device, stop, error)) return false;
   engine::Runtime& runtime = device.runtime();
-  if (!RunUntil(device, [&] { return stop.await.holds(runtime); })) {
+  const bool undrawn = stop.patienceGameSeconds > kUsualPatience;
+  if (undrawn) device.SetWindowShown(false);
+  const bool came = RunUntil(device, stop.patienceGameSeconds, [&] { return stop.await.holds(runtime); });
+  if (undrawn) device.SetWindowShown(true);
+  if (!came) {
     error = After(stop) + Expected(stop.await) + " did not appear (" + Shown(runtime) + ")";
     return false;
   }

@@ -60,6 +60,12 @@ Stop Stop::SettledAfter(double seconds) const {
   return settled;
 }
 
+Stop Stop::PlayedFor(double gameSeconds) const {
+  Stop played = *this;
+  played.patienceGameSeconds = gameSeconds;
+  return played;
+}
+
 Stop Arrive(Awaited await) {
   Stop stop;
   stop.await = std::move(await);

@@ -48,11 +48,16 @@ struct Stop {
   Awaited await;
   bool save = false;
   double settleSeconds = 0.6;
+  // Game time the awaited screen may take; a wait of more than the usual runs undrawn.
+  double patienceGameSeconds = 30;
 
   // Its picture is kept, as <name>.png.
   Stop Saved() const;
   // It is photographed after this long rather than the usual time.
   Stop SettledAfter(double seconds) const;
+  // The game plays on for up to this much game time before it comes, with its window hidden, as
+  // a player who puts the phone down while a match plays itself out.
+  Stop PlayedFor(double gameSeconds) const;
 };
 
 // Nothing is done: the game goes there by itself.

@@ -31,6 +31,9 @@ std::vector<Stop> TourStops() {
       Tap(ById("game-options.game-options-back"), OnTop("main-menu")),
       Tap(ById("main-menu.main-menu-computer"), OnTop("game-options")),
       Tap(ById("game-options.game-options-play"), OnTop("in-game")).Saved().SettledAfter(3),
+      // Nobody taps: the seat played here dawdles through its turns until the match is over.
+      Arrive(OnTop("end-game")).PlayedFor(3600).Saved().SettledAfter(2),
+      Tap(ById("end-game.end-game-lobby"), OnTop("main-menu")),
   };
 }
 
