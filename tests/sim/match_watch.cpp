@@ -146,6 +146,33 @@ void MatchWatch::CheckKillsShown() {
   }
 }
 
+std::string MatchWatch::State() const {
+  GameController* controller = device_.Controller();
+  if (controller == nullptr || controller->Gameplay() == nullptr) return "no match";
+  engine::Runtime::Scope scope(device_.runtime());
+  const lg::GameplayManager& gameplay = *controller->Gameplay();
+  const auto& events = controller->Events();
+  std::string state = fmt::format(
+      "connected {}, started {}, queue {}", controller->IsConnected(), controller->Session().GameStarted(),
+      events.IsAtRest() ? "at rest" : fmt::format("busy with {}", static_cast<int>(events.currentEvent().Type)));
+  if (const auto player = gameplay.CurrentTurnPlayer()) {
+    state += fmt::format("; turn of {} (actor {}, type {}), can roll {}, rolls [{}], move available {}",
+                         player->Nickname(), player->Id(), static_cast<int>(player->Type()), player->CanRoll(),
+                         fmt::join(player->DiceRolls(), ","), gameplay.isMoveAvailable(*player));
+  }
+  const lg::TurnState& turn = gameplay.Turn();
+  state += fmt::format("; rulings owed {}, actions in flight {}, ended {}; roll timer {}, best-move timer {}",
+                       turn.pendingRulings, turn.actionsInFlight, turn.turnEnded, controller->Turns().RollTimerId(),
+                       controller->Turns().BestMoveTimerId());
+  for (const auto& seat : controller->Seats()) {
+    if (seat.LinkedPlayer() == gameplay.CurrentTurnPlayer() && seat.LinkedPlayer()) {
+      state += fmt::format("; its seat: automatic {}, die usable {}, arrow {}", seat.BotOn(), seat.DiceInteractable(),
+                           seat.IsTurnArrowActive());
+    }
+  }
+  return state;
+}
+
 void MatchWatch::Finish() { subscriptions_.clear(); }
 
 }  // namespace sim

@@ -33,6 +33,8 @@ class MatchWatch {
   const std::map<int, std::pair<int, int>>& Ranks() const { return ranks_; }
   int LocalActor() const { return localActor_; }
   bool Ended() const { return ended_; }
+  // The turn and the animation queue as they stand, for a report on a table that stopped.
+  std::string State() const;
 
  private:
   void Attach(Kestrune::Ludo::Gameplay::GameplayManager& gameplay);

@@ -74,7 +74,7 @@ Findings SimMatch::Run() {
   world_.SettleForwarded();
   for (auto& device : devices_) before_.push_back(Measure(*device));
   Launch();
-  if (!RunUntil(now_ + kMatchLimit, [this] { return All(Stage::BackInLobby); })) {
+  if (!RunUntil(now_ + kMatchLimit, [this] { return stalled_ || All(Stage::BackInLobby); })) {
     std::string stages;
     for (std::size_t index = 0; index < devices_.size(); ++index) {
       stages +=
@@ -83,6 +83,8 @@ Findings SimMatch::Run() {
     findings_.Add("every match ends", fmt::format("not after {:.0f} s: {}", kMatchLimit, stages));
     return findings_;
   }
+  // A table that stands still stays still: what follows would only repeat it.
+  if (stalled_) return findings_;
   RunUntil(now_ + kReturnSettle, [] { return false; });
   for (auto& watch : watches_) watch->Finish();
   CheckAfterReturn();
@@ -195,8 +197,10 @@ void SimMatch::CheckTablesMove() {
     if (room == nullptr) continue;
     const double quiet = now_ - trace_.LaunchedAt() - room->lastActivity;
     if (quiet > kStandStill) {
-      findings_.Add("no table stands still", fmt::format("device {}'s table did nothing for {:.0f} s, from {:.1f} s",
-                                                         index, quiet, room->lastActivity));
+      stalled_ = true;
+      findings_.Add("no table stands still",
+                    fmt::format("device {}'s table did nothing for {:.0f} s, from {:.1f} s: {}", index, quiet,
+                                room->lastActivity, watch.State()));
     }
   }
 }

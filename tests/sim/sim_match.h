@@ -62,6 +62,7 @@ class SimMatch {
   Findings findings_;
   double now_ = 0;
   std::optional<double> seatedAt_;
+  bool stalled_ = false;
 };
 
 }  // namespace sim
