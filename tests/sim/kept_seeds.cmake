@@ -1,3 +1,4 @@
 # seed:plain or seed:faults, one for each fault the simulation found; the comment says which.
 set(sim_kept_seeds
+  2:plain  # an automatic roll refused while the last move was in flight was never asked for again
 )

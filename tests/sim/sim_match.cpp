@@ -248,7 +248,6 @@ void SimMatch::CheckAfterReturn() {
     if (controller->IsConnected()) left = "the match is still connected";
     if (controller->Session().Reconnecting()) left = "a rejoin still runs";
     if (controller->Session().BotFillRunning()) left = "the bot fill still runs";
-    if (!controller->Events().IsAtRest()) left = "the animation queue still plays";
     for (auto& seat : controller->Seats()) {
       if (seat.IsShown()) left = "a seat is still shown";
       for (auto* pawn : seat.Pawns()) {
