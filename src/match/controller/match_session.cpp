@@ -37,6 +37,9 @@ void MatchSession::ConnectToGame(lg::GameType aGameType, const std::string& aTab
   if (MatchHost* host = _controller.Host()) host->SetUserExitedToLobby(false);
   _controller.Binding().PreparePlayers(true);
   Release();
+  // A new table owes nothing to the rejoins of the last one.
+  _endRejoins();
+  _ConnectionErrRetryAttempt = 0;
   _controller._setGameplay(
       std::make_unique<lg::GameplayManager>(&_controller, aGameType, aPlayers, aBetAmount, aPrivate, aRegion));
   lg::GameplayManager& gameplay = *_controller.Gameplay();
@@ -88,15 +91,13 @@ void MatchSession::_onInitialized(bool aReady) {
   if (!aReady) {
     if (_reconnecting) {
       if (_ConnectionErrRetryAttempt < DefaultsWhenUnloaded().Generals.ConnectionErrRetryMaxAttempts) return;
+      _endRejoins();
       ExitAndShowLobby();
     }
     if (host) host->ShowNetworkError("connect_to_game_error");
     return;
   }
-  if (_reconnecting) {
-    _removeRejoinTimers();
-    _reconnecting = false;
-  }
+  _endRejoins();
   _ConnectionErrRetryAttempt = 0;
   if (const platform::realtime::RoomView* room = gameplay.CurrentRoom()) {
     _TableIDToReconnect = room->Name();
@@ -189,6 +190,7 @@ void MatchSession::_onGameAborted(lg::Player& aPlayer, lg::GameplayManager::Stat
   if (_ConnectionErrRetryAttempt >= settings.ConnectionErrRetryMaxAttempts || _TableIDToReconnect.empty()) {
     MatchHost* host = _controller.Host();
     if (host && _controller.Binding().IsLocalPlayer(aPlayer)) host->ShowNetworkError("err_generic");
+    _endRejoins();
     ExitAndShowLobby();
     return;
   }
@@ -208,6 +210,11 @@ void MatchSession::ReconnectOnConnectionError() {
           if (lg::GameplayManager* gameplay = _controller.Gameplay()) gameplay->rejoin(_TableIDToReconnect);
         }));
   }
+}
+
+void MatchSession::_endRejoins() {
+  _removeRejoinTimers();
+  _reconnecting = false;
 }
 
 void MatchSession::_removeRejoinTimers() {
