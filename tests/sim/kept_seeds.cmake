@@ -1,4 +1,5 @@
 # seed:plain or seed:faults, one for each fault the simulation found; the comment says which.
 set(sim_kept_seeds
   2:plain  # an automatic roll refused while the last move was in flight was never asked for again
+  5050:faults  # a rejoin sequence that ran out of attempts stayed marked as running into the next match
 )
