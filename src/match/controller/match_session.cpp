@@ -222,7 +222,15 @@ void MatchSession::_removeRejoinTimers() {
   _rejoningTimers.clear();
 }
 
-void MatchSession::_onEndGame() { Log::Info("GameController: _onEndGame"); }
+void MatchSession::_onEndGame() {
+  Log::Info("GameController: _onEndGame");
+  // Seats that left are never ranked, so the ranking alone can leave a finished match without its end
+  // screen, and the player on a board where nothing moves any more.
+  TokenEventQueue& events = _controller.Events();
+  if (!events.Holds(TokenEventType::END_GAME) && !_controller.Ranks().EndGameShown()) {
+    events.Queue({TokenEventType::END_GAME, nullptr, nullptr, 0, 0, false});
+  }
+}
 
 void MatchSession::_onShutdown() {
   Log::Info("GameController: OnShutdown");
