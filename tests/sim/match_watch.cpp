@@ -33,6 +33,20 @@ bool Circling(const lg::GameplayManager& gameplay, const lg::Player& player) {
 
 std::string Positions(const std::vector<std::int32_t>& tokens) { return fmt::format("[{}]", fmt::join(tokens, ",")); }
 
+std::string Record(const Kestrune::Tumbleyard::TokenEventData& record) {
+  std::string text =
+      fmt::format("record {} ({}, {})", static_cast<int>(record.Type), record.EventDataOne, record.EventDataTwo);
+  if (record.Player) {
+    text += fmt::format(" of {} at {}", record.Player->Nickname(), Positions(record.Player->Tokens()));
+    if (record.PlayerUI != nullptr && record.EventDataOne >= 0 && record.EventDataOne < 4) {
+      if (auto* pawn = record.PlayerUI->Pawn(record.EventDataOne)) {
+        text += fmt::format(", its pawn at {} shown {}", pawn->Position(), pawn->Owner().ActiveInHierarchy());
+      }
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 MatchWatch::MatchWatch(SimDevice& device, int index, const RoomTrace& trace, Findings& findings)
@@ -152,9 +166,9 @@ std::string MatchWatch::State() const {
   engine::Runtime::Scope scope(device_.runtime());
   const lg::GameplayManager& gameplay = *controller->Gameplay();
   const auto& events = controller->Events();
-  std::string state = fmt::format(
-      "connected {}, started {}, queue {}", controller->IsConnected(), controller->Session().GameStarted(),
-      events.IsAtRest() ? "at rest" : fmt::format("busy with {}", static_cast<int>(events.currentEvent().Type)));
+  std::string state =
+      fmt::format("connected {}, started {}, queue {}", controller->IsConnected(), controller->Session().GameStarted(),
+                  events.IsAtRest() ? "at rest" : "busy with " + Record(events.currentEvent()));
   if (const auto player = gameplay.CurrentTurnPlayer()) {
     state += fmt::format("; turn of {} (actor {}, type {}), can roll {}, rolls [{}], move available {}",
                          player->Nickname(), player->Id(), static_cast<int>(player->Type()), player->CanRoll(),
