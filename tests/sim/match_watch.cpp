@@ -79,7 +79,14 @@ void MatchWatch::Attach(lg::GameplayManager& gameplay) {
   watched_ = &gameplay;
   subscriptions_.clear();
   subscriptions_.push_back(
-      gameplay.OnKillToken.Subscribe([this](lg::Player&, int, lg::Player&, int) { ++killsSeen_; }));
+      gameplay.OnKillToken.Subscribe([this](lg::Player& attacker, int, lg::Player& victim, int victimToken) {
+        ++killsSeen_;
+        GameController* controller = device_.Controller();
+        auto& binding = controller->Binding();
+        killNotes_ += fmt::format(" [{}>{}:{} seats {}{} connected {}]", attacker.Id(), victim.Id(), victimToken,
+                                  binding._getUIPlayer(attacker) != nullptr, binding._getUIPlayer(victim) != nullptr,
+                                  controller->IsConnected());
+      }));
 }
 
 bool MatchWatch::LocalSeatIsMaster() const {
@@ -153,7 +160,8 @@ void MatchWatch::CheckKillsShown() {
   ended_ = true;
   const int shown = controller.Events().KillsShown();
   if (shown != killsSeen_) {
-    findings_.Add("every kill is shown once", fmt::format("{}: {} kills, {} shown", Where(), killsSeen_, shown));
+    findings_.Add("every kill is shown once",
+                  fmt::format("{}: {} kills, {} shown:{}", Where(), killsSeen_, shown, killNotes_));
   }
   for (const auto& entry : controller.Ranks().RankData) {
     if (entry.Player) ranks_[entry.Player->Id()] = {entry.Rank, entry.Reward};

@@ -54,6 +54,7 @@ class MatchWatch {
   bool seated_ = false;
   bool ended_ = false;
   int killsSeen_ = 0;
+  std::string killNotes_;  // each kill's actors and whether this device had seats for them
   std::optional<double> boardWrongSince_;
   std::map<int, double> tokensWrongSince_;  // by actor
   std::map<int, std::pair<int, int>> ranks_;
