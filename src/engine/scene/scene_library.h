@@ -42,6 +42,10 @@ class SceneLibrary final : public FrameSystem {
   // Read in the background; the objects are made at the start of a later frame.
   std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
 
+  // A scene is being read in the background. A device on a manual clock holds its time meanwhile, so
+  // that how long the reading takes in real time leaves the game's time alone.
+  bool Loading() const { return !background_.empty(); }
+
   // A template's tree made at run time (rows of a list), under the parent or at the active scene's
   // roots. Nothing, with the error, when it cannot be built.
   GameObject* Instantiate(std::string_view templateName, GameObject* parent = nullptr,

@@ -40,6 +40,9 @@ void MatchSession::ConnectToGame(lg::GameType aGameType, const std::string& aTab
   if (MatchHost* host = _controller.Host()) host->SetUserExitedToLobby(false);
   _controller.Binding().PreparePlayers(true);
   Release();
+  // A new table owes nothing to the rejoins of the last one.
+  _endRejoins();
+  _ConnectionErrRetryAttempt = 0;
   _controller._setGameplay(
       std::make_unique<lg::GameplayManager>(&_controller, aGameType, aPlayers, aBetAmount, aPrivate, aRegion));
   lg::GameplayManager& gameplay = *_controller.Gameplay();
@@ -91,15 +94,13 @@ void MatchSession::_onInitialized(bool aReady) {
   if (!aReady) {
     if (_reconnecting) {
       if (_ConnectionErrRetryAttempt < DefaultsWhenUnloaded().Generals.ConnectionErrRetryMaxAttempts) return;
+      _endRejoins();
       ExitAndShowLobby();
     }
     if (host) host->ShowNetworkError("connect_to_game_error");
     return;
   }
-  if (_reconnecting) {
-    _removeRejoinTimers();
-    _reconnecting = false;
-  }
+  _endRejoins();
   _ConnectionErrRetryAttempt = 0;
   if (const platform::realtime::RoomView* room = gameplay.CurrentRoom()) {
     _TableIDToReconnect = room->Name();
@@ -214,6 +215,7 @@ void MatchSession::_onGameAborted(lg::Player& aPlayer, lg::GameplayManager::Stat
   if (_ConnectionErrRetryAttempt >= settings.ConnectionErrRetryMaxAttempts || _TableIDToReconnect.empty()) {
     MatchHost* host = _controller.Host();
     if (host && _controller.Binding().IsLocalPlayer(aPlayer)) host->ShowNetworkError("err_generic");
+    _endRejoins();
     ExitAndShowLobby();
     return;
   }
@@ -235,12 +237,25 @@ void MatchSession::ReconnectOnConnectionError() {
   }
 }
 
+void MatchSession::_endRejoins() {
+  _removeRejoinTimers();
+  _reconnecting = false;
+}
+
 void MatchSession::_removeRejoinTimers() {
   for (std::int64_t id : _rejoningTimers) timer::TimerManager::removeTimer(id);
   _rejoningTimers.clear();
 }
 
-void MatchSession::_onEndGame() { Log::Info("GameController: _onEndGame"); }
+void MatchSession::_onEndGame() {
+  Log::Info("GameController: _onEndGame");
+  // Seats that left are never ranked, so the ranking alone can leave a finished match without its end
+  // screen, and the player on a board where nothing moves any more.
+  TokenEventQueue& events = _controller.Events();
+  if (!events.Holds(TokenEventType::END_GAME) && !_controller.Ranks().EndGameShown()) {
+    events.Queue({TokenEventType::END_GAME, nullptr, nullptr, 0, 0, false});
+  }
+}
 
 void MatchSession::_onShutdown() {
   Log::Info("GameController: OnShutdown");

@@ -49,6 +49,8 @@ class MatchSession {
   void _placePawnsFromRoom();
   void ReconnectOnConnectionError();
   void _removeRejoinTimers();
+  // The rejoin sequence is over, with the table or without it.
+  void _endRejoins();
 
   GameController& _controller;
   std::vector<engine::Subscription> _subscriptions;

@@ -37,10 +37,13 @@ void TokenEventQueue::_movePawn(const std::shared_ptr<lg::Player>& aPlayer, int 
       if (other != pawn) other->stopHighlightAnimation();
     }
   }
-  bool atHome = lg::GameplayManager::isTokenAtHome(*aPlayer, token);
+  engine::Handle<UI::LudoPawnController> walker(pawn);
   pawn->moveBySteps(aStepsTaken, true, bCircular,
-                    [this, aPlayer, token, atHome, done = std::move(aOnComplete)]() mutable {
-                      _arrived(aPlayer, token, atHome, std::move(done));
+                    [this, aPlayer, token, walker, done = std::move(aOnComplete)]() mutable {
+                      // Home is where this walk ends. The engine may already hold the token's next
+                      // move into home, and the pawn would then be hidden in the middle of that walk.
+                      const bool reachedHome = walker.Get() != nullptr && walker.Get()->IsAtEnd();
+                      _arrived(aPlayer, token, reachedHome, std::move(done));
                     });
 }
 

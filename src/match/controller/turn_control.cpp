@@ -1,5 +1,7 @@
 #include "match/controller/turn_control.h"
 
+#include <utility>
+
 #include "gameplay/engine/generic_helpers.h"
 #include "gameplay/rules/constants.h"
 #include "match/controller/game_controller.h"
@@ -29,6 +31,7 @@ bool TurnControl::_isCurrent(const lg::Player& player) const {
 }
 
 void TurnControl::Reset() {
+  _stopPendingRoll();
   timer::TimerManager::removeTimer(_PerformRollTimerID);
   timer::TimerManager::removeTimer(_PerformBestMoveTimerID);
   _PerformRollTimerID = -1;
@@ -81,13 +84,7 @@ void TurnControl::_startTurnOfSeatPlayedHere(SeatSlot& seat) {
         [this, id](std::int64_t, const std::any&) { _onRollTimeout(id); });
   }
   if (seat.BotOn() && player->CanRoll()) {
-    _controller.callDelayed(
-        [this] {
-          if (lg::GameplayManager* gameplay = _controller.Gameplay(); gameplay && _controller.IsConnected()) {
-            gameplay->actionRoll();
-          }
-        },
-        0);
+    _rollForSeat(player->Id());
   } else {
     seat.SetDiceInteractable(true);
   }
@@ -113,13 +110,36 @@ void TurnControl::_OnClickLocalPlayerRollDice() {
   _updateAvailableDiceRolls(*current);
   seat->SetDiceInteractable(false);
   current->PowerupsActive().clear();
-  _controller.callDelayed(
-      [this] {
-        if (lg::GameplayManager* gameplay = _controller.Gameplay(); gameplay && _controller.IsConnected()) {
-          gameplay->actionRoll();
-        }
-      },
-      0);
+  _rollForSeat(current->Id());
+}
+
+void TurnControl::_rollForSeat(std::int32_t playerId) {
+  _stopPendingRoll();
+  _pendingRoll = _controller.StartRoutine(_rollOnceTheTurnAllows(playerId, _controller.Gameplay()));
+}
+
+void TurnControl::_stopPendingRoll() {
+  if (_pendingRoll != 0) _controller.StopRoutine(std::exchange(_pendingRoll, 0));
+}
+
+// The engine refuses a roll while an action of the turn is still on its way back, since it cannot
+// know yet what that action is owed; a refused roll would never be asked for again, and the table
+// would stand still. So the roll waits, step by step, for as long as the seat may still roll.
+engine::Routine TurnControl::_rollOnceTheTurnAllows(std::int32_t playerId, const lg::GameplayManager* match) {
+  for (;;) {
+    co_await engine::NextFixedStep();
+    lg::GameplayManager* gameplay = _controller.Gameplay();
+    std::shared_ptr<lg::Player> current = _current();
+    if (gameplay != match || !_controller.IsConnected() || !current || current->Id() != playerId ||
+        !current->CanRoll()) {
+      break;
+    }
+    if (!gameplay->Turn().IsAwaitingRuling()) {
+      gameplay->actionRoll();
+      break;
+    }
+  }
+  _pendingRoll = 0;
 }
 
 void TurnControl::_onDiceRolled(lg::Player& aPlayer, int aRollIndex) {

@@ -56,12 +56,17 @@ class TurnControl {
   void _moveAtNextStep(std::int32_t playerId, int token, int rollIndex);
   void _switchToAutomatic(SeatSlot& seat, lg::Player& player);
   engine::Routine _waitForMoveQueAndTurnComplete(std::int32_t botId);
+  // Rolls for a seat played here at the next fixed step at which the engine can take the roll.
+  void _rollForSeat(std::int32_t playerId);
+  void _stopPendingRoll();
+  engine::Routine _rollOnceTheTurnAllows(std::int32_t playerId, const lg::GameplayManager* match);
   bool _isCurrent(const lg::Player& player) const;
   std::shared_ptr<lg::Player> _current() const;
 
   GameController& _controller;
   std::int64_t _PerformRollTimerID = -1;
   std::int64_t _PerformBestMoveTimerID = -1;
+  engine::RoutineId _pendingRoll = 0;
   double _turnStartTime = 0;
 };
 

@@ -11,15 +11,18 @@ InProcessRoomHost::InProcessRoomHost(Authenticator& authenticator, Webhooks& web
                                      LinkDelays delays, RoomServiceSettings settings)
     : service_(authenticator, webhooks, std::move(settings)), random_(seed), delays_(delays) {}
 
-std::int64_t InProcessRoomHost::Delay() {
-  if (delays_.maxMs <= delays_.minMs) return delays_.minMs;
-  return std::uniform_int_distribution<std::int64_t>(delays_.minMs, delays_.maxMs)(random_);
+std::int64_t InProcessRoomHost::Delay(const LinkDelays& delays) {
+  if (delays.maxMs <= delays.minMs) return delays.minMs;
+  return std::uniform_int_distribution<std::int64_t>(delays.minMs, delays.maxMs)(random_);
 }
 
-ConnectionId InProcessRoomHost::Connect(std::int64_t nowMs) {
+ConnectionId InProcessRoomHost::Connect(std::int64_t nowMs) { return Connect(nowMs, delays_); }
+
+ConnectionId InProcessRoomHost::Connect(std::int64_t nowMs, LinkDelays delays) {
   ConnectionId id = nextLink_++;
   Link& link = links_[id];
-  link.connectedAtMs = nowMs + Delay();
+  link.delays = delays;
+  link.connectedAtMs = nowMs + Delay(delays);
   link.lastToServerMs = link.lastToDeviceMs = link.connectedAtMs;
   return id;
 }
@@ -28,7 +31,7 @@ void InProcessRoomHost::Send(ConnectionId id, wr::Bytes bytes, std::int64_t nowM
   auto found = links_.find(id);
   if (found == links_.end() || found->second.loss != InProcessLoss::None) return;
   Link& link = found->second;
-  link.lastToServerMs = std::max(link.lastToServerMs, nowMs + Delay());
+  link.lastToServerMs = std::max(link.lastToServerMs, nowMs + Delay(link.delays));
   link.toServer.push_back(Timed{link.lastToServerMs, std::move(bytes), false});
 }
 
@@ -36,7 +39,7 @@ void InProcessRoomHost::Close(ConnectionId id, std::int64_t nowMs) {
   auto found = links_.find(id);
   if (found == links_.end() || found->second.loss != InProcessLoss::None) return;
   Link& link = found->second;
-  link.lastToServerMs = std::max(link.lastToServerMs, nowMs + Delay());
+  link.lastToServerMs = std::max(link.lastToServerMs, nowMs + Delay(link.delays));
   link.toServer.push_back(Timed{link.lastToServerMs, {}, true});
   link.loss = InProcessLoss::ClosedByDevice;
   link.toDevice.clear();
@@ -87,7 +90,7 @@ void InProcessRoomHost::Flush(std::int64_t nowMs) {
     auto found = links_.find(outgoing.connection);
     if (found == links_.end() || found->second.loss != InProcessLoss::None) continue;
     Link& link = found->second;
-    link.lastToDeviceMs = std::max(link.lastToDeviceMs, nowMs + Delay());
+    link.lastToDeviceMs = std::max(link.lastToDeviceMs, nowMs + Delay(link.delays));
     link.toDevice.push_back(Timed{link.lastToDeviceMs, wr::Encode(outgoing.message), false});
   }
 }

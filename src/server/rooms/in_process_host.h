@@ -28,6 +28,8 @@ class InProcessRoomHost {
                     RoomServiceSettings settings = {});
 
   ConnectionId Connect(std::int64_t nowMs);
+  // A link of its own speed, as a device on a slower network has.
+  ConnectionId Connect(std::int64_t nowMs, LinkDelays delays);
   void Send(ConnectionId link, wire::realtime::Bytes bytes, std::int64_t nowMs);
   // Runs the service up to the given time, then hands over what has reached the link's end by then.
   std::vector<wire::realtime::Bytes> Receive(ConnectionId link, std::int64_t nowMs);
@@ -55,9 +57,10 @@ class InProcessRoomHost {
     std::int64_t lastToServerMs = 0;
     std::int64_t lastToDeviceMs = 0;
     InProcessLoss loss = InProcessLoss::None;
+    LinkDelays delays;
   };
 
-  std::int64_t Delay();
+  std::int64_t Delay(const LinkDelays& delays);
   void Flush(std::int64_t nowMs);
   void Refuse(ConnectionId id, Link& link, std::int64_t nowMs);
 

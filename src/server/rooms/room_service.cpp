@@ -39,7 +39,7 @@ void RoomService::Tick(std::int64_t nowMs) {
     auto& rooms = realm->second.rooms;
     for (auto it = rooms.begin(); it != rooms.end();) {
       Room& room = *it->second;
-      for (const Actor& gone : room.Expire(nowMs)) AnnounceLeave(room, gone, false);
+      for (const Actor& gone : room.Expire(nowMs)) AnnounceLeave(room, gone, false, nowMs);
       bool over = room.IsEmpty() && nowMs - room.EmptySinceMs().value_or(nowMs) >= room.Options().emptyRoomTtlMs;
       it = over ? rooms.erase(it) : std::next(it);
     }
@@ -131,14 +131,15 @@ void RoomService::Depart(Session& session, bool mayReturn, std::int64_t nowMs) {
     room.Remove(number, nowMs);
   }
   room.ElectMaster();
-  AnnounceLeave(room, leaving, inactive);
+  AnnounceLeave(room, leaving, inactive, nowMs);
   if (room.IsEmpty() && room.Options().emptyRoomTtlMs == 0) {
     std::string name = room.Name();
     RealmOf(session).rooms.erase(name);
   }
 }
 
-void RoomService::AnnounceLeave(Room& room, const Actor& actor, bool inactive) {
+void RoomService::AnnounceLeave(Room& room, const Actor& actor, bool inactive, std::int64_t nowMs) {
+  if (observer_ != nullptr && !inactive) observer_->ActorGone(room.Name(), actor.number, nowMs);
   for (const Actor* viewer : room.ActiveActors()) {
     Send(*viewer->client, wr::LeaveEvent{room.SnapshotOf(actor, viewer->number), inactive, room.Master()});
   }

@@ -10,6 +10,7 @@
 
 #include "server/rooms/authenticator.h"
 #include "server/rooms/room.h"
+#include "server/rooms/room_observer.h"
 #include "server/rooms/session.h"
 #include "server/rooms/webhooks.h"
 #include "wire/realtime/messages.h"
@@ -44,6 +45,8 @@ class RoomService {
   std::vector<Outgoing> TakeOutgoing();
 
   std::size_t RoomCount() const;
+  // Null for none; the observer must outlive the service or be taken off first.
+  void SetObserver(RoomObserver* observer) { observer_ = observer; }
 
  private:
   using RealmKey = std::tuple<std::string, std::string, std::string>;
@@ -70,7 +73,7 @@ class RoomService {
   void Enter(Session& session, Room& room, Actor& actor, wire::realtime::Operation operation);
   // The session's actor goes: inactive when it may still come back, otherwise for good.
   void Depart(Session& session, bool mayReturn, std::int64_t nowMs);
-  void AnnounceLeave(Room& room, const Actor& actor, bool inactive);
+  void AnnounceLeave(Room& room, const Actor& actor, bool inactive, std::int64_t nowMs);
   void Respond(const Session& session, wire::realtime::Operation operation, wire::realtime::ReturnCode code,
                std::string message = {});
   void Send(const ClientAddress& to, wire::realtime::Reply reply);
@@ -83,6 +86,7 @@ class RoomService {
   std::map<ClientAddress, Session> sessions_;
   std::map<RealmKey, Realm> realms_;
   std::vector<Outgoing> outbox_;
+  RoomObserver* observer_ = nullptr;
 };
 
 }  // namespace server::rooms

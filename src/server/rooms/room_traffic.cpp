@@ -8,7 +8,7 @@ namespace server::rooms {
 
 namespace wr = wire::realtime;
 
-void RoomService::Handle(Session& session, const wr::SetPropertiesRequest& request, std::int64_t /*nowMs*/) {
+void RoomService::Handle(Session& session, const wr::SetPropertiesRequest& request, std::int64_t nowMs) {
   if (!Require(session, wr::Operation::SetProperties, true)) return;
   Room& room = *session.room;
   Actor* target = request.actor == 0 ? nullptr : room.Find(request.actor);
@@ -29,6 +29,7 @@ void RoomService::Handle(Session& session, const wr::SetPropertiesRequest& reque
     Respond(session, wr::Operation::SetProperties, wr::ReturnCode::LimitReached, "Too many properties");
     return;
   }
+  if (observer_ != nullptr) observer_->PropertySet(room.Name(), request.actor, request.key, request.value, nowMs);
   SendToActive(room, wr::PropertiesChangedEvent{session.actor, request.actor, request.key, request.value},
                session.actor);
   if (request.forward) {
@@ -44,13 +45,14 @@ void RoomService::Handle(Session& session, const wr::SetRoomFlagsRequest& reques
   SendToActive(*session.room, wr::RoomFlagsChangedEvent{session.actor, options.open, options.visible}, session.actor);
 }
 
-void RoomService::Handle(Session& session, const wr::RaiseEventRequest& request, std::int64_t /*nowMs*/) {
+void RoomService::Handle(Session& session, const wr::RaiseEventRequest& request, std::int64_t nowMs) {
   if (!Require(session, wr::Operation::RaiseEvent, true)) return;
   if (request.code > wr::kMaxCustomEventCode) {
     Respond(session, wr::Operation::RaiseEvent, wr::ReturnCode::InvalidRequest, "Event code reserved");
     return;
   }
   Room& room = *session.room;
+  if (observer_ != nullptr) observer_->EventRaised(room.Name(), session.actor, request.code, request.data, nowMs);
   wr::Reply event = wr::CustomEvent{request.code, session.actor, request.data};
   for (const Actor* actor : room.ActiveActors()) {
     const auto& targets = request.targetActors;

@@ -43,6 +43,17 @@ void TimerManager::Update() { Tick(TimerClock::GAMETIME, GetRuntime().GetTime().
 
 void TimerManager::FixedUpdate() { Tick(TimerClock::REALTIME, GetRuntime().GetTime().fixedDeltaTime); }
 
+std::size_t TimerManager::PendingCount() {
+  std::lock_guard lock(_lock);
+  std::size_t count = 0;
+  for (const auto* timers : {&_timerList, &_timersToAdd}) {
+    for (const auto& [id, timer] : *timers) {
+      if (std::find(_timersToRemove.begin(), _timersToRemove.end(), id) == _timersToRemove.end()) ++count;
+    }
+  }
+  return count;
+}
+
 bool TimerManager::QueuedForRemoval(std::int64_t id) {
   std::lock_guard lock(_lock);
   return std::find(_timersToRemove.begin(), _timersToRemove.end(), id) != _timersToRemove.end();

@@ -32,6 +32,8 @@ class TimerManager : public Core::SingletonBehaviour<TimerManager> {
   static std::int64_t addTimer(TimerType type, TimerClock clock, float interval, std::any context,
                                TimerCallback callback);
   static void removeTimer(std::int64_t id);
+  // Timers that will still fire, staged ones included: what an owner that went away left behind.
+  std::size_t PendingCount();
 
   std::int64_t _addTimer(TimerType type, TimerClock clock, float interval, std::any context, TimerCallback callback);
   void _removeTimer(std::int64_t id);

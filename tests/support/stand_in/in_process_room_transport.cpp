@@ -11,8 +11,13 @@ using server::rooms::InProcessLoss;
 
 class InProcessRoomLink final : public engine::RoomLink {
  public:
-  InProcessRoomLink(std::shared_ptr<RoomHostHandle> handle, std::shared_ptr<engine::Clock> clock)
-      : handle_(std::move(handle)), clock_(std::move(clock)), id_(handle_->host->Connect(Now())) {}
+  InProcessRoomLink(std::shared_ptr<RoomHostHandle> handle, std::shared_ptr<engine::Clock> clock,
+                    const std::optional<server::rooms::LinkDelays>& delays)
+      : handle_(std::move(handle)),
+        clock_(std::move(clock)),
+        id_(!handle_->open ? 0
+            : delays       ? handle_->host->Connect(Now(), *delays)
+                           : handle_->host->Connect(Now())) {}
   ~InProcessRoomLink() override { Close(); }
   InProcessRoomLink(const InProcessRoomLink&) = delete;
   InProcessRoomLink& operator=(const InProcessRoomLink&) = delete;
@@ -76,7 +81,9 @@ class InProcessRoomLink final : public engine::RoomLink {
 }  // namespace
 
 std::unique_ptr<engine::RoomLink> InProcessRoomTransport::Open(const std::string& /*address*/) {
-  auto link = std::make_unique<InProcessRoomLink>(slot_->Current(), clock_);
+  // A handle that is closed from the start never reaches the host.
+  auto handle = reachable_ ? slot_->Current() : std::make_shared<RoomHostHandle>(RoomHostHandle{nullptr, false});
+  auto link = std::make_unique<InProcessRoomLink>(std::move(handle), clock_, delays_);
   lastLink_ = link->Id();
   return link;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/clock.h"
@@ -36,16 +37,22 @@ class InProcessRoomTransport final : public engine::RoomTransport {
  public:
   InProcessRoomTransport(std::shared_ptr<server::rooms::InProcessRoomHost> host, std::shared_ptr<engine::Clock> clock)
       : InProcessRoomTransport(std::make_shared<RoomHostSlot>(std::move(host)), std::move(clock)) {}
-  InProcessRoomTransport(std::shared_ptr<RoomHostSlot> slot, std::shared_ptr<engine::Clock> clock)
-      : slot_(std::move(slot)), clock_(std::move(clock)) {}
+  // Without delays of its own, a link takes the host's.
+  InProcessRoomTransport(std::shared_ptr<RoomHostSlot> slot, std::shared_ptr<engine::Clock> clock,
+                         std::optional<server::rooms::LinkDelays> delays = std::nullopt)
+      : slot_(std::move(slot)), clock_(std::move(clock)), delays_(delays) {}
 
   std::unique_ptr<engine::RoomLink> Open(const std::string& address) override;
   server::rooms::ConnectionId LastLink() const { return lastLink_; }
+  // While unreachable, as when the device's network is gone, every link opened is lost at once.
+  void SetReachable(bool reachable) { reachable_ = reachable; }
 
  private:
   std::shared_ptr<RoomHostSlot> slot_;
   std::shared_ptr<engine::Clock> clock_;
+  std::optional<server::rooms::LinkDelays> delays_;
   server::rooms::ConnectionId lastLink_ = 0;
+  bool reachable_ = true;
 };
 
 }  // namespace rooms_testing

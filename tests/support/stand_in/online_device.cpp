@@ -21,8 +21,9 @@ std::filesystem::path FreshFolder(std::uint64_t seed) {
 
 }  // namespace
 
-OnlineDevice::OnlineDevice(StandInWorld& world, std::uint64_t seed, std::shared_ptr<engine::Display> display)
-    : world_(world), seed_(seed), display_(std::move(display)), dataFolder_(FreshFolder(seed)) {
+OnlineDevice::OnlineDevice(StandInWorld& world, std::uint64_t seed, std::shared_ptr<engine::Display> display,
+                           std::optional<server::rooms::LinkDelays> delays)
+    : world_(world), seed_(seed), display_(std::move(display)), delays_(delays), dataFolder_(FreshFolder(seed)) {
   Restart();
 }
 
@@ -34,7 +35,7 @@ void OnlineDevice::Restart() {
   outside.seed = seed_;
   outside.dataFolder = dataFolder_;
   if (const char* assets = std::getenv("TUMBLEYARD_ASSETS")) outside.assetsFolder = assets;
-  world_.Attach(outside);
+  world_.Attach(outside, delays_);
   runtime_ = std::make_unique<engine::Runtime>(std::move(outside));
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
@@ -15,14 +16,16 @@ namespace testing_support {
 // no display. Its runtime is current only while it runs a frame, so several play in one process.
 class OnlineDevice {
  public:
-  // A display, when given, draws every frame.
-  explicit OnlineDevice(StandInWorld& world, std::uint64_t seed = 1, std::shared_ptr<engine::Display> display = {});
+  // A display, when given, draws every frame; delays, when given, are the device's own network.
+  explicit OnlineDevice(StandInWorld& world, std::uint64_t seed = 1, std::shared_ptr<engine::Display> display = {},
+                        std::optional<server::rooms::LinkDelays> delays = std::nullopt);
   ~OnlineDevice();
   OnlineDevice(const OnlineDevice&) = delete;
   OnlineDevice& operator=(const OnlineDevice&) = delete;
 
   engine::Runtime& runtime() { return *runtime_; }
   engine::ManualClock& clock() { return *clock_; }
+  const engine::ManualClock& clock() const { return *clock_; }
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
   // Advances the clock, then runs one frame.
   void Step(double seconds = 1.0 / 60.0);
@@ -34,6 +37,7 @@ class OnlineDevice {
   StandInWorld& world_;
   std::uint64_t seed_;
   std::shared_ptr<engine::Display> display_;
+  std::optional<server::rooms::LinkDelays> delays_;
   std::filesystem::path dataFolder_;
   std::shared_ptr<engine::ManualClock> clock_ = std::make_shared<engine::ManualClock>();
   std::unique_ptr<engine::Runtime> runtime_;

@@ -104,6 +104,7 @@ void StandInWorld::Restart() {
     return bytes;
   };
   services_ = std::make_unique<Services>(folder_, options_, std::move(settings));
+  services_->rooms->Service().SetObserver(roomObserver_);
   if (roomSlot_) {
     roomSlot_->Replace(services_->rooms);
   } else {
@@ -111,15 +112,16 @@ void StandInWorld::Restart() {
   }
 }
 
-void StandInWorld::Attach(engine::World& world) {
+void StandInWorld::Attach(engine::World& world, std::optional<server::rooms::LinkDelays> delays) {
   clocks_.push_back(world.clock);
   const auto answer = [this](const server::http::ServiceRequest& request) {
     CatchUp();
     return services_->router.Answer(request);
   };
-  world.http = std::make_shared<InProcessHttpTransport>(answer, world.clock, options_.seed * 1000 + ++attached_,
-                                                        HttpDelays{options_.minDelayMs, options_.maxDelayMs});
-  world.rooms = std::make_shared<rooms_testing::InProcessRoomTransport>(roomSlot_, world.clock);
+  const HttpDelays http =
+      delays ? HttpDelays{delays->minMs, delays->maxMs} : HttpDelays{options_.minDelayMs, options_.maxDelayMs};
+  world.http = std::make_shared<InProcessHttpTransport>(answer, world.clock, options_.seed * 1000 + ++attached_, http);
+  world.rooms = std::make_shared<rooms_testing::InProcessRoomTransport>(roomSlot_, world.clock, delays);
 }
 
 void StandInWorld::SeverRoomLink(const engine::World& world) {
@@ -127,6 +129,17 @@ void StandInWorld::SeverRoomLink(const engine::World& world) {
   if (transport == nullptr || transport->LastLink() == 0) return;
   CatchUp();
   services_->rooms->Sever(transport->LastLink(), nowMs_.load());
+}
+
+void StandInWorld::ObserveRooms(server::rooms::RoomObserver* observer) {
+  roomObserver_ = observer;
+  services_->rooms->Service().SetObserver(observer);
+}
+
+void StandInWorld::SetRoomsReachable(const engine::World& world, bool reachable) {
+  if (auto* transport = dynamic_cast<rooms_testing::InProcessRoomTransport*>(world.rooms.get())) {
+    transport->SetReachable(reachable);
+  }
 }
 
 server::backend::Backend& StandInWorld::Backend() { return services_->backend; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,13 +36,18 @@ class StandInWorld {
   StandInWorld(const StandInWorld&) = delete;
   StandInWorld& operator=(const StandInWorld&) = delete;
 
-  // Leads the world's HTTP and room transports here, with delays on the world's clock.
-  void Attach(engine::World& world);
+  // Leads the world's HTTP and room transports here, with delays on the world's clock: the options'
+  // range, or the device's own when given.
+  void Attach(engine::World& world, std::optional<server::rooms::LinkDelays> delays = std::nullopt);
   server::backend::Backend& Backend();
   // The device's room link is lost at once, both ways, as when its network goes.
   void SeverRoomLink(const engine::World& world);
+  // The device's network comes and goes: while unreachable, every room link it opens is lost at once.
+  static void SetRoomsReachable(const engine::World& world, bool reachable);
   // Returns once the forwarded room stream so far is booked.
   void SettleForwarded();
+  // What the rooms do, told to the observer from now on, across restarts too; null stops it.
+  void ObserveRooms(server::rooms::RoomObserver* observer);
   // As a restart of the server: everything is closed and opened again from its folder, and every
   // room link is cut.
   void Restart();
@@ -60,6 +66,7 @@ class StandInWorld {
   std::vector<std::weak_ptr<engine::Clock>> clocks_;
   std::unique_ptr<Services> services_;
   std::shared_ptr<rooms_testing::RoomHostSlot> roomSlot_;
+  server::rooms::RoomObserver* roomObserver_ = nullptr;
 };
 
 }  // namespace testing_support
