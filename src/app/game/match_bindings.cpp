@@ -110,6 +110,12 @@ void MatchBindings::ReportQuit() const {
 
 void MatchBindings::PlaySound(std::string_view key, bool loop) { _game.PlaySound(key, loop); }
 
+std::int64_t MatchBindings::ShownGems() const { return _game.PlayerGems(); }
+
+void MatchBindings::ChargeShownGems(std::int64_t gems) {
+  _game.Wallet().setLocalWallet(_game.PlayerCoins(), _game.PlayerGems() - gems, false, true);
+}
+
 void MatchBindings::StopSound(std::string_view key) { _game.Sound().StopSound(key); }
 
 void MatchBindings::ShowNetworkError(std::string_view key) { CommonDialogs::ShowNetworkError(key); }

@@ -41,6 +41,8 @@ class MatchBindings final : public Kestrune::Tumbleyard::MatchHost, public Lobby
   float SoundDuration(std::string_view key) const override;
   // The controller fills the end screen itself; nothing of the application changes with it.
   void ShowEndGame(const std::vector<Kestrune::Tumbleyard::RankingData>& /*rows*/) override {}
+  std::int64_t ShownGems() const override;
+  void ChargeShownGems(std::int64_t gems) override;
 
   void ShowConnectingOverlay() override;
   void BringBackLobby() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ class MatchHost {
   virtual float SoundDuration(std::string_view key) const = 0;
   // The end screen with the rows of the ranking that it shows, best first.
   virtual void ShowEndGame(const std::vector<RankingData>& rows) = 0;
+  // The gems the player sees. A purchase in the match lowers them at once, never below zero; the
+  // account's own balance follows from the match's events on the backend.
+  virtual std::int64_t ShownGems() const = 0;
+  virtual void ChargeShownGems(std::int64_t gems) = 0;
 
   static MatchHost* Of(engine::Runtime& runtime) { return runtime.Local<Slot>().host; }
   static void Register(engine::Runtime& runtime, MatchHost* host) { runtime.Local<Slot>().host = host; }

@@ -113,11 +113,22 @@ void TurnControl::_OnClickLocalPlayerRollDice() {
   _updateAvailableDiceRolls(*current);
   seat->SetDiceInteractable(false);
   current->PowerupsActive().clear();
+  if (lg::PowerUp choice = PowerUps::GetPowerupActive(*seat); choice != lg::PowerUp::None) {
+    current->PowerupsActive().push_back(static_cast<std::int16_t>(choice));
+  }
+  std::int32_t id = current->Id();
   _controller.callDelayed(
-      [this] {
-        if (lg::GameplayManager* gameplay = _controller.Gameplay(); gameplay && _controller.IsConnected()) {
-          gameplay->actionRoll();
+      [this, id] {
+        lg::GameplayManager* gameplay = _controller.Gameplay();
+        std::shared_ptr<lg::Player> later = _current();
+        if (gameplay == nullptr || !_controller.IsConnected() || !later || later->Id() != id || !later->CanRoll()) {
+          return;
         }
+        // The grant goes first, so that every device counts the purchase before the roll it shapes.
+        if (!later->PowerupsActive().empty()) gameplay->actionGrantPowerup(later->PowerupsActive().front());
+        gameplay->actionRoll();
+        // Bought for one roll: a roll that automatic play makes later must not use it again.
+        later->PowerupsActive().clear();
       },
       0);
 }
@@ -182,6 +193,7 @@ void TurnControl::_showRoll(SeatSlot& seat, const RollShown& roll) {
     seat.startTurnAnimation(lg::Constants::TurnRollDuration, playedHere, true);
   }
   if (!playedHere) return;
+  _controller.Purchases().RefreshUndoButton(*player);
   seat.SetDiceInteractable(player->CanRoll());
   if (roll.six) _controller.PlaySound("roll-six");
   if (roll.tripleSix) return;
@@ -192,6 +204,8 @@ void TurnControl::_showRoll(SeatSlot& seat, const RollShown& roll) {
 void TurnControl::_switchToAutomatic(SeatSlot& seat, lg::Player& player) {
   seat.SetBotOn(true);
   player.PowerupsActive().clear();
+  PowerUps::ClearChoice(seat);
+  _controller.Purchases().RefreshUndoButton(player);
 }
 
 void TurnControl::_endLocalOrNativePlayerTurn(lg::Player& aPlayer) {
@@ -222,6 +236,7 @@ void TurnControl::_onTurnEnd(lg::Player& aPlayer) {
     if (_controller.Binding().IsPlayedHere(aPlayer)) {
       _enableLocalPlayerPawnSelection();
       seat->SetDiceInteractable(false);
+      _controller.Purchases().RefreshUndoButton(aPlayer);
     }
   }
   for (SeatSlot& seat : _controller.Seats()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -57,12 +58,15 @@ class RecordingHost final : public mt::MatchHost {
   void ExitToLobby() override { ++returnsToLobby; }
   float SoundDuration(std::string_view /*key*/) const override { return 0.3f; }
   void ShowEndGame(const std::vector<mt::RankingData>& rows) override { endRows = rows; }
+  std::int64_t ShownGems() const override { return gems; }
+  void ChargeShownGems(std::int64_t charged) override { gems = std::max<std::int64_t>(gems - charged, 0); }
 
   std::vector<std::string> sounds;
   std::vector<std::string> errors;
   std::vector<mt::RankingData> endRows;
   bool userExited = false;
   int returnsToLobby = 0;
+  std::int64_t gems = 0;
 };
 
 // One device with the real board and a match controller on it, signed in at the stand-in backend.
@@ -82,16 +86,21 @@ class MatchTable {
   void Step(double seconds);
   bool SignedIn() const { return signedIn; }
 
+  // What the device's person does next: roll when the die may be tapped, else move a pawn.
+  void Tap() { _tap(); }
   // Pawns that stand elsewhere than their engine position says; empty while the board agrees.
   std::vector<std::string> Disagreements();
   bool AtRest() { return controller->Events().IsAtRest(); }
 
   std::unique_ptr<testing_support::OnlineDevice> device;
   bool signedIn = false;
+  std::string account;  // the signed-in player's account at the backend
   std::unique_ptr<gameplay_testing::TestApplication> application;
   RecordingHost host;
   mt::GameController* controller = nullptr;
   std::array<RecordingSeat*, 4> seats{};
+  // Off, the device's person leaves the dice and the pawns to the test (and to automatic play).
+  bool tapping = true;
   int killsRaised = 0;
   // Each kill that the engine raised here, as "attacker:token>victim:token" by actor number.
   std::vector<std::string> killsSeen;
