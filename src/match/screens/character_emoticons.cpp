@@ -33,6 +33,7 @@ std::vector<std::shared_ptr<const engine::figure::FigureData>> CharacterEmoticon
   const Critter& critter = kCritters[static_cast<std::size_t>(character - 1) % kCritters.size()];
   auto& resources = engine::Runtime::Current().Local<engine::Resources>();
   std::vector<std::shared_ptr<const engine::figure::FigureData>> emoticons;
+  emoticons.reserve(kEmoticonKinds.size());
   for (std::string_view kind : kEmoticonKinds) {
     emoticons.push_back(resources.Figure("figures/critters/" + std::string(critter.name) + "-" + std::string(kind) +
                                          "?seat=" + std::string(critter.seat)));

@@ -150,11 +150,11 @@ void InGameChat::SetupAndShowChatPresets() {
     m_EmoticonPresets.emplace_back(preset);
   }
   ReleaseAll(m_TextChatPresets);
-  for (const std::string& key : PresetKeys()) {
+  for (const std::string& presetKey : PresetKeys()) {
     engine::GameObject* row = Place(*m_TextPresetPrefab, *m_TextPresetPrefabParent);
     auto* preset = row ? row->GetComponent<TextChatPreset>() : nullptr;
     if (preset == nullptr) continue;
-    preset->SetPresetText(VoxLocalization::GetValueOf(key, true));
+    preset->SetPresetText(VoxLocalization::GetValueOf(presetKey, true));
     m_TextChatPresets.emplace_back(preset);
   }
   if (m_LoadingIndicator) m_LoadingIndicator->SetActive(false);
@@ -192,8 +192,8 @@ void InGameChat::FillHistoryRow(ChatHistoryItem& row, const ChatHistoryItemData&
 
 std::string InGameChat::ShownText(const std::string& message) {
   const std::vector<std::string> keys = PresetKeys();
-  if (std::find(keys.begin(), keys.end(), message) != keys.end()) return VoxLocalization::GetValueOf(message, true);
-  return message;
+  const auto presetKey = std::find(keys.begin(), keys.end(), message);
+  return presetKey != keys.end() ? VoxLocalization::GetValueOf(*presetKey, true) : message;
 }
 
 int InGameChat::getAnimatedEmojiIndex(std::string_view aKey) const {

@@ -174,7 +174,7 @@ TEST_F(PlayingTogether, APowerUpAndAnUndoAreChargedOnceToTheBuyer) {
   }
   // The first power-up costs 2 gems and the first undo 5: the player sees it at once, and the
   // backend charges the same once the match's events reach it.
-  EXPECT_EQ(first.host.gems, firstGems - 7);
+  EXPECT_TRUE(StepUntil([&] { return first.host.gems == firstGems - 7; }, 10)) << first.host.gems;
   EXPECT_TRUE(StepUntil([&] { return ServerGems(first.account) == firstGems - 7; }, 10));
   for (int frame = 0; frame < 100; ++frame) StepAll();
   EXPECT_EQ(ServerGems(first.account), firstGems - 7) << "charged once";

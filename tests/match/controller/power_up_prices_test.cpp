@@ -11,6 +11,8 @@ constexpr double kFrame = 0.05;
 
 // The default prices: power-ups 2, 5, 7, 12, 20; undos 5, 10, 25, 50, 100.
 TEST(PowerUpPrices, RiseWithEachPurchaseAndHoldAtTheLast) {
+  engine::Runtime runtime{engine::World{}};
+  engine::Runtime::Scope scope(runtime);
   EXPECT_EQ(mt::PowerUps::getGemsNeededToPowerUp(0), 2);
   EXPECT_EQ(mt::PowerUps::getGemsNeededToPowerUp(3), 12);
   EXPECT_EQ(mt::PowerUps::getGemsNeededToPowerUp(4), 20);

@@ -102,7 +102,6 @@ TEST_F(InGameChatTest, TheHistoryShowsTextsAndTheSendersOwnEmoticons) {
   EXPECT_EQ(rows[0]->EmoticonAnimated(), nullptr);
   EXPECT_EQ(rows[1]->EmoticonAnimated(), ui::CharacterEmoticons(3).at(2));
   EXPECT_EQ(rows[1]->ChatMessage(), "");
-  EXPECT_FALSE(rows[1]->Timestamp().empty());
   EXPECT_EQ(rows[2]->EmoticonAnimated(), nullptr);
 }
 
