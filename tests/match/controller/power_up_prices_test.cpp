@@ -50,5 +50,39 @@ INSTANTIATE_TEST_SUITE_P(DefaultPrices, PowerUpsLeft,
                                            LeftCase{8, 3, 0}, LeftCase{32, 3, 2}, LeftCase{31, 3, 1},
                                            LeftCase{500, 5, 0}));
 
+// On one device the players share, an undo costs nothing.
+TEST(LocalMatchUndo, ChargesNoGems) {
+  testing_support::StandInWorld world(testing_support::StandInWorldOptions{4});
+  MatchTable table(world, 6, lg::MatchMode::Local);
+  table.tapping = false;
+  table.host.gems = 100;
+  for (int frame = 0; frame < 600 && !table.SignedIn(); ++frame) table.Step(kFrame);
+  ASSERT_TRUE(table.SignedIn());
+  table.Connect(lg::GameType::Classic, 2);
+  bool undone = false;
+  double nextTap = 0;
+  for (double t = 0; t < 600 && !undone; t += kFrame) {
+    table.Step(kFrame);
+    engine::Runtime::Scope scope(table.device->runtime());
+    std::shared_ptr<lg::Player> current = table.controller->Gameplay()->CurrentTurnPlayer();
+    if (!table.controller->Session().GameStarted() || !current || t < nextTap) continue;
+    nextTap = t + 0.4;
+    if (current->CanUndoRoll() && current->HasRolls() && !current->CanRoll() &&
+        table.controller->Gameplay()->isMoveAvailable(*current)) {
+      table.controller->Purchases()._OnClickLocalPlayerUndoRollDice();
+      undone = true;
+    } else {
+      table.Tap();
+    }
+  }
+  ASSERT_TRUE(undone);
+  for (int frame = 0; frame < 40; ++frame) table.Step(kFrame);
+  engine::Runtime::Scope scope(table.device->runtime());
+  int undos = 0;
+  for (const auto& player : table.controller->Gameplay()->Players()) undos += player->UndoCount();
+  EXPECT_EQ(undos, 1);
+  EXPECT_EQ(table.host.gems, 100);
+}
+
 }  // namespace
 }  // namespace match_testing
