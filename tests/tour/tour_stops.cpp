@@ -1,7 +1,15 @@
 #include "tour/tour_stops.h"
 
+#include <functional>
+#include <string>
+
 #include "app/startup/loading_ui.h"
 #include "engine/core/runtime.h"
+#include "match/screens/in_game_chat.h"
+#include "match/screens/in_game_ui.h"
+#include "match/screens/player_ui.h"
+#include "match/ui/ui_controller.h"
+#include "tour/screen_on_top.h"
 
 namespace tour {
 
@@ -12,6 +20,49 @@ namespace {
 bool LoadingUnderWay(engine::Runtime& runtime) {
   const auto* loading = runtime.FindObjectOfType<app::LoadingUI>();
   return loading != nullptr && loading->Bar().Bar() > 0.05;
+}
+
+namespace ui = Kestrune::Tumbleyard::UI;
+
+ui::PlayerUI* OwnSeat() {
+  ui::InGameUI* match = ui::UIController::Instance().InGameUI();
+  return match != nullptr ? match->Players().at(0) : nullptr;
+}
+
+// A part of the device's own seat on the match screen.
+Target OnOwnSeat(std::string_view path) {
+  return {"the own seat's " + std::string(path), [path = std::string(path)](engine::Runtime&) -> engine::GameObject* {
+            ui::PlayerUI* seat = OwnSeat();
+            return seat != nullptr ? seat->Owner().Find(path) : nullptr;
+          }};
+}
+
+Target ChatPart(std::string_view path) {
+  return {"the chat's " + std::string(path), [path = std::string(path)](engine::Runtime&) -> engine::GameObject* {
+            ui::InGameChat* chat = ui::UIController::Instance().InGameChat();
+            if (chat == nullptr) return nullptr;
+            if (path.empty()) {
+              ui::InGameUI* match = ui::UIController::Instance().InGameUI();
+              return match != nullptr && match->ChatButton() != nullptr ? &match->ChatButton()->Owner() : nullptr;
+            }
+            if (path == "first emoticon") {
+              auto presets = chat->EmoticonPresets();
+              return presets.empty() ? nullptr : &presets.front()->Owner();
+            }
+            return chat->Owner().Find(path);
+          }};
+}
+
+// Play has started: the chat can be opened and the own seat offers its power-ups.
+bool PlayStarted(engine::Runtime& /*runtime*/) {
+  ui::InGameUI* match = ui::UIController::Instance().InGameUI();
+  ui::PlayerUI* seat = OwnSeat();
+  return match != nullptr && match->ChatButton() != nullptr && match->ChatButton()->Interactable() && seat != nullptr &&
+         seat->PowerUpButtonVisible();
+}
+
+Awaited Picture(std::string name, std::function<bool(engine::Runtime&)> holds) {
+  return {std::move(name), false, std::move(holds)};
 }
 
 }  // namespace
@@ -31,6 +82,40 @@ std::vector<Stop> TourStops() {
       Tap(ById("game-options.game-options-back"), OnTop("main-menu")),
       Tap(ById("main-menu.main-menu-computer"), OnTop("game-options")),
       Tap(ById("game-options.game-options-play"), OnTop("in-game")).Saved().SettledAfter(3),
+      // The chat and the purchases of a match.
+      Arrive(OnTop("in-game").And(PlayStarted)),
+      Tap(ChatPart(""), OnTop("chat")).Saved(),
+      Tap(ChatPart("first emoticon"), Picture("in-game-emoticon",
+                                              [](engine::Runtime& runtime) {
+                                                ui::PlayerUI* seat = OwnSeat();
+                                                return ScreenOnTop(runtime) == "in-game" && seat != nullptr &&
+                                                       seat->EmoticonFigure() != nullptr &&
+                                                       seat->EmoticonFigure()->Data() != nullptr;
+                                              }))
+          .Saved()
+          .SettledAfter(1),
+      Tap(ChatPart(""), OnTop("chat")),
+      Tap(ChatPart("Panel/Tabs/History"), Picture("chat-history",
+                                                  [](engine::Runtime&) {
+                                                    ui::InGameChat* chat = ui::UIController::Instance().InGameChat();
+                                                    return chat != nullptr && chat->CurrentChatWindow() ==
+                                                                                  ui::InGameChat::ChatWindow::HISTORY;
+                                                  }))
+          .Saved(),
+      Back(OnTop("in-game")),
+      Tap(OnOwnSeat("Panel/PowerUp"), Picture("in-game-power-up",
+                                              [](engine::Runtime&) {
+                                                ui::PlayerUI* seat = OwnSeat();
+                                                return seat != nullptr && seat->PowerUpUIShown();
+                                              }))
+          .Saved(),
+      Tap(OnOwnSeat("Panel/PowerUp"), Picture("in-game-power-up-closed",
+                                              [](engine::Runtime&) {
+                                                ui::PlayerUI* seat = OwnSeat();
+                                                return seat != nullptr && !seat->PowerUpUIShown();
+                                              })),
+      Tap(OnOwnSeat("Panel/PowerUp/Info"), OnTop("power-up-info")).Saved(),
+      Back(OnTop("in-game")),
       // Nobody taps: the seat played here dawdles through its turns until the match is over.
       Arrive(OnTop("end-game")).PlayedFor(3600).Saved().SettledAfter(2),
       Tap(ById("end-game.end-game-lobby"), OnTop("main-menu")),

@@ -9,6 +9,7 @@
 #include "app/options/game_info.h"
 #include "app/options/game_options.h"
 #include "app/profile/player_level.h"
+#include "match/screens/in_game_chat.h"
 #include "match/screens/in_game_ui.h"
 #include "match/ui/ui_controller.h"
 #include "services/account/account_manager.h"
@@ -69,6 +70,10 @@ void Game::_RegisterMenuCallbacks() {
       _match.LeaveMatchScreen();
     });
     match->SetOnClickGameRulesCallback([this] { SetupAndShowGameInfo(true); });
+    // The in-match chat.
+    match->SetOnClickOpenChatCallback([] {
+      if (auto* chat = UIController::Instance().InGameChat()) chat->Show();
+    });
   }
 }
 

@@ -29,6 +29,8 @@ void GameController::_findScreen() {
   if (screen == nullptr) return;
   auto* endScreen = static_cast<UI::EndGameUI*>(UI::FindInLoadedScenes(runtime, UI::EndGameUI::kTypeName));
   _screen.Attach(*screen, endScreen);
+  _screen.AttachDialogs(static_cast<UI::PowerUpInfo*>(UI::FindInLoadedScenes(runtime, UI::PowerUpInfo::kTypeName)),
+                        static_cast<UI::InGameChat*>(UI::FindInLoadedScenes(runtime, UI::InGameChat::kTypeName)));
 }
 
 void GameController::ShowInGame(bool bFillLocalPlayer) {

@@ -13,8 +13,10 @@
 #include "gameplay/rules/application.h"
 #include "gameplay/rules/game_state.h"
 #include "match/controller/board_answers.h"
+#include "match/controller/match_chat.h"
 #include "match/controller/match_screen_link.h"
 #include "match/controller/match_session.h"
+#include "match/controller/power_ups.h"
 #include "match/controller/ranking.h"
 #include "match/controller/seat_binding.h"
 #include "match/controller/seat_slot.h"
@@ -60,6 +62,8 @@ class GameController : public engine::Component, public lg::IGameState {
   TurnControl& Turns() { return _turns; }
   Ranking& Ranks() { return _ranking; }
   MatchScreenLink& Screen() { return _screen; }
+  PowerUps& Purchases() { return _powerUps; }
+  MatchChat& Chat() { return _chat; }
 
   // Runs the action after that many seconds of game time, or at the next fixed step for 0. An
   // action of a match that has been replaced since is dropped.
@@ -99,6 +103,8 @@ class GameController : public engine::Component, public lg::IGameState {
   TokenEventQueue _events{*this};
   Ranking _ranking{*this};
   TurnControl _turns{*this};
+  PowerUps _powerUps{*this};
+  MatchChat _chat{*this};
   MatchSession _session{*this};
   MatchScreenLink _screen{*this};
 };

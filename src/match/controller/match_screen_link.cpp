@@ -39,6 +39,21 @@ void MatchScreenLink::_bindSeatButtons(UI::PlayerUI& seat, int index) {
   seat.SetOnClickRollDiceCallback([this] { _controller.Turns()._OnClickLocalPlayerRollDice(); });
   // The player takes the turn back from automatic play.
   seat.SetOnClickBotOnCallback([this, index] { _controller.Seat(index).SetBotOn(false); });
+  // Only the seats played here show their purchases, and the controller checks whose turn it is.
+  seat.SetOnClickPowerUpCallback([this, index] { _controller.Purchases()._OnClickPowerUp(_controller.Seat(index)); });
+  seat.SetOnClickPowerUpInfoCallback([this] { _controller.Purchases()._OnClickPowerUpInfo(); });
+  seat.SetOnClickReplayCallback([this] { _controller.Purchases()._OnClickLocalPlayerUndoRollDice(); });
+}
+
+void MatchScreenLink::AttachDialogs(UI::PowerUpInfo* powerUpInfo, UI::InGameChat* chat) {
+  _powerUpInfo = powerUpInfo;
+  _chat = chat;
+}
+
+void MatchScreenLink::SetChatButtonOn(bool on) {
+  UI::InGameUI* screen = _screen.Get();
+  engine::ui::Button* button = screen ? screen->ChatButton() : nullptr;
+  if (button != nullptr) button->SetInteractable(on);
 }
 
 void MatchScreenLink::RegisterUICallbacks() {

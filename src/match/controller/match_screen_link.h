@@ -8,7 +8,9 @@
 #include "match/controller/player_ui_seat.h"
 #include "match/controller/token_events.h"
 #include "match/screens/end_game_ui.h"
+#include "match/screens/in_game_chat.h"
 #include "match/screens/in_game_ui.h"
+#include "match/screens/power_up_info.h"
 
 namespace Kestrune::Tumbleyard {
 
@@ -25,6 +27,11 @@ class MatchScreenLink {
   bool Attached() const { return _screen.Get() != nullptr; }
   UI::InGameUI* Screen() const { return _screen.Get(); }
   UI::EndGameUI* EndScreen() const { return _endScreen.Get(); }
+  // The dialogs over the match screen; either may be missing.
+  void AttachDialogs(UI::PowerUpInfo* powerUpInfo, UI::InGameChat* chat);
+  UI::PowerUpInfo* PowerUpInfo() const { return _powerUpInfo.Get(); }
+  UI::InGameChat* Chat() const { return _chat.Get(); }
+  void SetChatButtonOn(bool on);
 
   // Installs the callbacks of the match's screens; run at every entry into a table.
   void RegisterUICallbacks();
@@ -38,6 +45,8 @@ class MatchScreenLink {
   GameController& _controller;
   engine::Handle<UI::InGameUI> _screen;
   engine::Handle<UI::EndGameUI> _endScreen;
+  engine::Handle<UI::PowerUpInfo> _powerUpInfo;
+  engine::Handle<UI::InGameChat> _chat;
   std::array<std::unique_ptr<PlayerUISeat>, 4> _widgets;
 };
 

@@ -39,6 +39,7 @@ void MatchSession::ConnectToGame(lg::GameType aGameType, const std::string& aTab
   _leaving = false;
   if (MatchHost* host = _controller.Host()) host->SetUserExitedToLobby(false);
   _controller.Binding().PreparePlayers(true);
+  _controller.Chat().ResetForNewTable();
   Release();
   // A new table owes nothing to the rejoins of the last one.
   _endRejoins();
@@ -66,6 +67,10 @@ void MatchSession::_subscribe(lg::GameplayManager& gameplay) {
   add(gameplay.OnTurnEnd.Subscribe([&turns](lg::Player& p) { turns._onTurnEnd(p); }));
   add(gameplay.OnBotDone.Subscribe([&turns](lg::Player& p) { turns._onBotDone(p); }));
   add(gameplay.OnDiceRolled.Subscribe([&turns](lg::Player& p, int index) { turns._onDiceRolled(p, index); }));
+  PowerUps& purchases = c.Purchases();
+  add(gameplay.OnRollUndone.Subscribe([&purchases](lg::Player& p, int index) { purchases._onRollUndone(p, index); }));
+  add(gameplay.OnPowerupGranted.Subscribe(
+      [&purchases](lg::Player& p, int powerUp) { purchases._onPowerupGranted(p, powerUp); }));
   add(gameplay.OnMoveToken.Subscribe([&events](lg::Player& p, int token) { events._onMoveToken(p, token); }));
   add(gameplay.OnTokenJoined.Subscribe(
       [&events](lg::Player& p, int first, int second) { events._onTokenJoined(p, first, second); }));
@@ -79,6 +84,8 @@ void MatchSession::_subscribe(lg::GameplayManager& gameplay) {
       [&events](lg::Player& p, int token, int xp) { events._onXPGranted(p, token, xp); }));
   add(gameplay.OnPlayerRanked.Subscribe(
       [&c](lg::Player& p, int rank, int reward) { c.Ranks()._onPlayerRanked(p, rank, reward); }));
+  add(gameplay.OnChatMessage.Subscribe(
+      [&c](lg::Player& p, const std::string& text) { c.Chat()._onChatMessage(p, text); }));
   add(gameplay.OnEndGame.Subscribe([this] { _onEndGame(); }));
   add(gameplay.OnShutdown.Subscribe([this] { _onShutdown(); }));
 }
@@ -169,6 +176,8 @@ void MatchSession::_onReady() {
   _controller.Ranks().Clear();
   _placePawnsFromRoom();
   _bGameStarted = true;
+  _controller.Purchases().ShowAtStartOfPlay();
+  _controller.Chat().Open();
   _controller.Events()._UpdatePawnSorting(false);
   const std::int32_t bet = _controller.Gameplay()->BetAmount();
   if (MatchHost* host = _controller.Host())

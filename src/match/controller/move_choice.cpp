@@ -115,7 +115,9 @@ void TurnControl::_OnClickLocalPlayerPawn(UI::LudoPawnController& aPawn) {
     if (six == rolls.end()) return;
     rollIndex = static_cast<int>(six - rolls.begin());
   }
-  if (_controller.Gameplay()->actionMoveToken(token, rollIndex) != -1) seat->stopTurnAnimation();
+  if (_controller.Gameplay()->actionMoveToken(token, rollIndex) == -1) return;
+  seat->stopTurnAnimation();
+  _controller.Purchases().AfterTapMove(*seat, *current);
 }
 
 void TurnControl::_OnSelectDiceForMoveCallback(int aIndex) {
@@ -133,7 +135,8 @@ void TurnControl::_OnSelectDiceForMoveCallback(int aIndex) {
   }
   seat->stopTurnAnimation();
   lg::JointToken joint = lg::GameplayManager::getJointTokenFor(*current, token);
-  _controller.Gameplay()->actionMoveToken(joint.isValid() ? joint.First : token, aIndex);
+  if (_controller.Gameplay()->actionMoveToken(joint.isValid() ? joint.First : token, aIndex) == -1) return;
+  _controller.Purchases().AfterTapMove(*seat, *current);
 }
 
 }  // namespace Kestrune::Tumbleyard

@@ -64,4 +64,60 @@ void PlayerUISeat::ShowAvailableRolls(const std::vector<int>& rolls) {
   for (int roll : rolls) seat->AddAvailableRollDice(roll);
 }
 
+void PlayerUISeat::ShowPowerUpButton(bool visible) {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->SetPowerUpButtonVisible(visible);
+}
+
+void PlayerUISeat::ShowPowerUpPrice(const std::string& amount, std::int64_t left) {
+  UI::PlayerUI* seat = _seat.Get();
+  if (seat == nullptr) return;
+  seat->SetPowerUpButtonAmount(amount);
+  seat->SetPowerUpButtonLeft(left);
+}
+
+void PlayerUISeat::ShowUndoButton(bool visible, const std::string& amount) {
+  UI::PlayerUI* seat = _seat.Get();
+  if (seat == nullptr) return;
+  seat->SetReplayButtonAmount(amount);
+  seat->SetReplayButtonVisible(visible);
+}
+
+int PlayerUISeat::PowerUpChoice() const {
+  UI::PlayerUI* seat = _seat.Get();
+  if (seat == nullptr) return -1;
+  std::vector<engine::ui::Toggle*> toggles = seat->PowerUpToggles();
+  for (std::size_t index = 0; index < toggles.size(); ++index) {
+    if (toggles[index]->IsOn()) return static_cast<int>(index);
+  }
+  return -1;
+}
+
+bool PlayerUISeat::PowerUpPanelOpen() const {
+  UI::PlayerUI* seat = _seat.Get();
+  return seat != nullptr && seat->PowerUpUIShown();
+}
+
+void PlayerUISeat::TogglePowerUpPanel() {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->TogglePowerUpUI();
+}
+
+void PlayerUISeat::ShakePowerUpChoice() {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->PowerUpToggleShakeEffect();
+}
+
+void PlayerUISeat::ClearPowerUpChoice() {
+  UI::PlayerUI* seat = _seat.Get();
+  if (seat == nullptr) return;
+  seat->ResetPowerUpSelection();
+  if (seat->PowerUpUIShown()) seat->TogglePowerUpUI();
+}
+
+void PlayerUISeat::ShowChatText(const std::string& text) {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->ShowChatText(text);
+}
+
+void PlayerUISeat::ShowEmoticon(std::shared_ptr<const engine::figure::FigureData> emoticon) {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->ShowAnimatedEmoji(std::move(emoticon));
+}
+
 }  // namespace Kestrune::Tumbleyard

@@ -28,6 +28,16 @@ class PlayerUISeat final : public SeatWidget {
   void RollDice() override;
   void ShowDice(int value) override;
   void ShowAvailableRolls(const std::vector<int>& rolls) override;
+  void ShowPowerUpButton(bool visible) override;
+  void ShowPowerUpPrice(const std::string& amount, std::int64_t left) override;
+  void ShowUndoButton(bool visible, const std::string& amount) override;
+  int PowerUpChoice() const override;
+  bool PowerUpPanelOpen() const override;
+  void TogglePowerUpPanel() override;
+  void ShakePowerUpChoice() override;
+  void ClearPowerUpChoice() override;
+  void ShowChatText(const std::string& text) override;
+  void ShowEmoticon(std::shared_ptr<const engine::figure::FigureData> emoticon) override;
 
  private:
   engine::Handle<UI::PlayerUI> _seat;

@@ -25,6 +25,8 @@ class SeatSlot {
   void Attach(const std::array<UI::LudoPawnController*, kPawnCount>& pawns, int pawnColorIndex, SeatWidget* widget,
               engine::Component* seat);
   int PawnColorIndex() const { return _pawnColorIndex; }
+  // What shows the seat on screen; none on a device without one.
+  SeatWidget* Widget() const { return _widget; }
   UI::LudoPawnController* Pawn(int index) const;
   std::vector<UI::LudoPawnController*> Pawns() const;
   // The pawn that stands for a token: its joint's first pawn when it is in one.

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/figure/figure_data.h"
 
 namespace Kestrune::Tumbleyard {
 
@@ -23,6 +27,22 @@ class SeatWidget {
   virtual void RollDice() = 0;
   virtual void ShowDice(int value) = 0;
   virtual void ShowAvailableRolls(const std::vector<int>& rolls) = 0;
+
+  // The purchases of a seat played here. A seat without them on screen has no choice to offer.
+  virtual void ShowPowerUpButton(bool /*visible*/) {}
+  virtual void ShowPowerUpPrice(const std::string& /*amount*/, std::int64_t /*left*/) {}
+  virtual void ShowUndoButton(bool /*visible*/, const std::string& /*amount*/) {}
+  // The position of the first power-up switched on in the panel, or -1 for none.
+  virtual int PowerUpChoice() const { return -1; }
+  virtual bool PowerUpPanelOpen() const { return false; }
+  virtual void TogglePowerUpPanel() {}
+  virtual void ShakePowerUpChoice() {}
+  // Every choice off and an open panel closed.
+  virtual void ClearPowerUpChoice() {}
+
+  // The chat bubbles at the seat.
+  virtual void ShowChatText(const std::string& /*text*/) {}
+  virtual void ShowEmoticon(std::shared_ptr<const engine::figure::FigureData> /*emoticon*/) {}
 };
 
 }  // namespace Kestrune::Tumbleyard

@@ -110,6 +110,9 @@ void TurnControl::_OnClickLocalPlayerRollDice() {
   _updateAvailableDiceRolls(*current);
   seat->SetDiceInteractable(false);
   current->PowerupsActive().clear();
+  if (lg::PowerUp choice = PowerUps::GetPowerupActive(*seat); choice != lg::PowerUp::None) {
+    current->PowerupsActive().push_back(static_cast<std::int16_t>(choice));
+  }
   _rollForSeat(current->Id());
 }
 
@@ -135,7 +138,11 @@ engine::Routine TurnControl::_rollOnceTheTurnAllows(std::int32_t playerId, const
       break;
     }
     if (!gameplay->Turn().IsAwaitingRuling()) {
+      // The grant goes first, so that every device counts the purchase before the roll it shapes.
+      if (!current->PowerupsActive().empty()) gameplay->actionGrantPowerup(current->PowerupsActive().front());
       gameplay->actionRoll();
+      // Bought for one roll: a roll that automatic play makes later must not use it again.
+      current->PowerupsActive().clear();
       break;
     }
   }
@@ -202,6 +209,7 @@ void TurnControl::_showRoll(SeatSlot& seat, const RollShown& roll) {
     seat.startTurnAnimation(lg::Constants::TurnRollDuration, playedHere, true);
   }
   if (!playedHere) return;
+  _controller.Purchases().RefreshUndoButton(*player);
   seat.SetDiceInteractable(player->CanRoll());
   if (roll.six) _controller.PlaySound("roll-six");
   if (roll.tripleSix) return;
@@ -212,6 +220,8 @@ void TurnControl::_showRoll(SeatSlot& seat, const RollShown& roll) {
 void TurnControl::_switchToAutomatic(SeatSlot& seat, lg::Player& player) {
   seat.SetBotOn(true);
   player.PowerupsActive().clear();
+  PowerUps::ClearChoice(seat);
+  _controller.Purchases().RefreshUndoButton(player);
 }
 
 void TurnControl::_endLocalOrNativePlayerTurn(lg::Player& aPlayer) {
@@ -242,6 +252,7 @@ void TurnControl::_onTurnEnd(lg::Player& aPlayer) {
     if (_controller.Binding().IsPlayedHere(aPlayer)) {
       _enableLocalPlayerPawnSelection();
       seat->SetDiceInteractable(false);
+      _controller.Purchases().RefreshUndoButton(aPlayer);
     }
   }
   for (SeatSlot& seat : _controller.Seats()) {

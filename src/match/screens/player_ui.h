@@ -91,6 +91,9 @@ class PlayerUI : public engine::Component {
   void ShowAnimatedEmoji(std::shared_ptr<const engine::figure::FigureData> anim);
   void ShowEmoji(std::string aURL);
   void HideChat();
+  // What the bubbles show: the last text, and the figure of the last emoticon.
+  std::string ChatText() const { return _chatText ? _chatText->Text() : std::string(); }
+  const engine::figure::Figure* EmoticonFigure() const { return _emojiSkeletonGraphic.Get(); }
 
   void PlayXPAnimation(bool bPlaySound);
 

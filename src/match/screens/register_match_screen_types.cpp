@@ -1,7 +1,9 @@
 #include "match/screens/register_match_screen_types.h"
 
 #include "engine/core/type_registry.h"
+#include "match/screens/chat_rows.h"
 #include "match/screens/end_game_ui.h"
+#include "match/screens/in_game_chat.h"
 #include "match/screens/in_game_ui.h"
 #include "match/screens/player_ui.h"
 #include "match/screens/power_up_info.h"
@@ -19,6 +21,10 @@ void RegisterMatchScreenTypes(engine::TypeRegistry& types) {
   types.Of<PowerUpInfo>();
   types.Of<SearchingPlayers>();
   types.Of<SearchingPlayerEntry>();
+  types.Of<InGameChat>();
+  types.Of<ChatHistoryItem>();
+  types.Of<EmoticonChatPreset>();
+  types.Of<TextChatPreset>();
 }
 
 }  // namespace Kestrune::Tumbleyard::UI

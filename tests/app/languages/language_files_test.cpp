@@ -59,6 +59,8 @@ std::vector<KeySource> DynamicKeys(const nlohmann::json& config) {
       {"app/profile/medals.cpp", "keys [ static_cast < std :: size_t > ( index ) ]", config["medalMap"]["keys"], ""},
       {"toolbox/util/misc_utility_times.cpp", "left . firstUnit", {}, "Left"},
       {"toolbox/util/misc_utility_times.cpp", "left . secondUnit", {}, "Left"},
+      {"match/screens/in_game_chat.cpp", "presetKey", config["chatPresets"]["keys"], ""},
+      {"match/screens/in_game_chat.cpp", "* presetKey", config["chatPresets"]["keys"], ""},
   };
 }
 

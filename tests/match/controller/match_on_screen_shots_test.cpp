@@ -9,6 +9,7 @@
 #include "engine/window/png_writer.h"
 #include "engine/window/sdl_display.h"
 #include "match/controller/match_table.h"
+#include "match/screens/player_ui.h"
 
 namespace match_testing {
 namespace {
@@ -70,6 +71,34 @@ TEST_F(MatchInPlayShots, FourSeatsInPlayAndAPawnInMidHop) {
   ASSERT_TRUE(Walking()) << "no pawn walked";
   for (int frame = 0; frame < 8; ++frame) table->Step(kFrame);
   Shoot("match-pawn-mid-hop");
+}
+
+// The purchases of the device's own seat: the power-up button from the start of play, and the undo
+// button with its price once a roll has been made and a pawn can move.
+TEST_F(MatchInPlayShots, TheOwnSeatOffersAPowerUpAndTheUndoOfItsRoll) {
+  table->tapping = false;
+  table->host.gems = 60;
+  mt::UI::PlayerUI* seat = nullptr;
+  {
+    engine::Runtime::Scope scope(table->device->runtime());
+    seat = table->controller->Screen().Screen()->Players().at(0);
+  }
+  bool undoShown = false;
+  double nextTap = 0;
+  for (double t = 0; t < 600 && !undoShown; t += kFrame) {
+    table->Step(kFrame);
+    engine::Runtime::Scope scope(table->device->runtime());
+    undoShown = seat->ReplayButtonVisible();
+    if (!undoShown && t >= nextTap) {
+      nextTap = t + 0.4;
+      if (table->controller->Seat(0).BotOn()) table->controller->Seat(0).SetBotOn(false);
+      table->Tap();
+    }
+  }
+  ASSERT_TRUE(undoShown) << "no roll of the own seat could be undone";
+  EXPECT_TRUE(seat->PowerUpButtonVisible());
+  for (int frame = 0; frame < 12; ++frame) table->Step(kFrame);
+  Shoot("match-undo-button");
 }
 
 }  // namespace

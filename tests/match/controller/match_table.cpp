@@ -117,7 +117,7 @@ void MatchTable::Step(double seconds) {
       lastDisagreement = disagreements;
     }
   }
-  if (device->clock().Seconds() >= _nextTap) _tap();
+  if (tapping && device->clock().Seconds() >= _nextTap) _tap();
 }
 
 void MatchTable::_tap() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -94,16 +95,21 @@ class MatchTable {
   void Step(double seconds);
   bool SignedIn() const { return signedIn; }
 
+  // What the device's person does next: roll when the die may be tapped, else move a pawn.
+  void Tap() { _tap(); }
   // Pawns that stand elsewhere than their engine position says; empty while the board agrees.
   std::vector<std::string> Disagreements();
   bool AtRest() { return controller->Events().IsAtRest(); }
 
   std::unique_ptr<testing_support::OnlineDevice> device;
   bool signedIn = false;
+  std::string account;  // the signed-in player's account at the backend
   std::unique_ptr<gameplay_testing::TestApplication> application;
   RecordingHost host;
   mt::GameController* controller = nullptr;
   std::array<RecordingSeat*, 4> seats{};
+  // Off, the device's person leaves the dice and the pawns to the test (and to automatic play).
+  bool tapping = true;
   int killsRaised = 0;
   // Each kill that the engine raised here, as "attacker:token>victim:token" by actor number.
   std::vector<std::string> killsSeen;
