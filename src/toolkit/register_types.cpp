@@ -23,6 +23,7 @@
 #include "toolkit/localization/localized_string.h"
 #include "toolkit/localization/vox_localization.h"
 #include "toolkit/observable.h"
+#include "toolkit/pooling/poolable_game_object.h"
 
 namespace CorbelEngine {
 
@@ -38,6 +39,7 @@ void RegisterToolkitTypes(engine::TypeRegistry& types) {
   types.Of<SoundManagerUI>();
   types.Of<InputManager>();
   types.Of<Toast>();
+  types.Of<PlinthPooler::PoolableGameObject>();
   types.Of<BackButtonManager>();
   types.Of<ResourceManagement::PoolManager>();
   types.Of<Timer>();

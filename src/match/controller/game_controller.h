@@ -15,6 +15,7 @@
 #include "match/controller/board_answers.h"
 #include "match/controller/match_screen_link.h"
 #include "match/controller/match_session.h"
+#include "match/controller/private_table.h"
 #include "match/controller/ranking.h"
 #include "match/controller/seat_binding.h"
 #include "match/controller/seat_slot.h"
@@ -60,6 +61,7 @@ class GameController : public engine::Component, public lg::IGameState {
   TurnControl& Turns() { return _turns; }
   Ranking& Ranks() { return _ranking; }
   MatchScreenLink& Screen() { return _screen; }
+  PrivateTable& Private() { return _private; }
 
   // Runs the action after that many seconds of game time, or at the next fixed step for 0. An
   // action of a match that has been replaced since is dropped.
@@ -101,6 +103,7 @@ class GameController : public engine::Component, public lg::IGameState {
   TurnControl _turns{*this};
   MatchSession _session{*this};
   MatchScreenLink _screen{*this};
+  PrivateTable _private{*this};
 };
 
 }  // namespace Kestrune::Tumbleyard

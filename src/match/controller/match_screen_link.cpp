@@ -39,9 +39,11 @@ void MatchScreenLink::_bindSeatButtons(UI::PlayerUI& seat, int index) {
   seat.SetOnClickRollDiceCallback([this] { _controller.Turns()._OnClickLocalPlayerRollDice(); });
   // The player takes the turn back from automatic play.
   seat.SetOnClickBotOnCallback([this, index] { _controller.Seat(index).SetBotOn(false); });
+  seat.SetOnClickInviteCallback([this, index](UI::PlayerUI*) { _controller.Private()._onClickInvite(index); });
 }
 
 void MatchScreenLink::RegisterUICallbacks() {
+  _controller.Private().RegisterUICallbacks();
   UI::EndGameUI* endScreen = _endScreen.Get();
   if (endScreen == nullptr) return;
   engine::Handle<UI::EndGameUI> handle(endScreen);

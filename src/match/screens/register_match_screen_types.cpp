@@ -2,6 +2,8 @@
 
 #include "engine/core/type_registry.h"
 #include "match/screens/end_game_ui.h"
+#include "match/screens/friend_item_ui.h"
+#include "match/screens/in_game_friends.h"
 #include "match/screens/in_game_ui.h"
 #include "match/screens/player_ui.h"
 #include "match/screens/power_up_info.h"
@@ -19,6 +21,8 @@ void RegisterMatchScreenTypes(engine::TypeRegistry& types) {
   types.Of<PowerUpInfo>();
   types.Of<SearchingPlayers>();
   types.Of<SearchingPlayerEntry>();
+  types.Of<FriendItemUI>();
+  types.Of<InGameFriends>();
 }
 
 }  // namespace Kestrune::Tumbleyard::UI
