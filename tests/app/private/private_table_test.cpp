@@ -8,6 +8,7 @@
 #include "app/lobby/main_menu_ui.h"
 #include "app/signin/login_screen_ui.h"
 #include "app/support/app_device.h"
+#include "match/board/ludo_pawn_controller.h"
 #include "match/controller/game_controller.h"
 #include "match/screens/end_game_ui.h"
 #include "match/screens/in_game_friends.h"
@@ -31,13 +32,20 @@ using Kestrune::Tumbleyard::UI::UIController;
 // its end, each through the screens of its own game.
 class PrivateTable : public ::testing::Test {
  protected:
+  // The social network asks the name its friends know the player by at the first sign-in of a device;
+  // later ones it remembers.
   void SignInSocially(AppDevice& device, const std::string& name, bool firstStart = true) {
     if (firstStart) {
       ASSERT_TRUE(device.LoadStart());
     }
     ASSERT_TRUE(RunTogetherUntil({&device}, [&] { return LoginShown(device); }));
     ASSERT_TRUE(device.Click("login.login-social"));
-    // The social network asks for the name its friends know the player by.
+    if (firstStart) {
+      ASSERT_NO_FATAL_FAILURE(AnswerSocialDialog(device, name));
+    }
+    ASSERT_TRUE(RunTogetherUntil({&device}, [&] { return device.Do([] { return LobbyShown(); }); }));
+  }
+  void AnswerSocialDialog(AppDevice& device, const std::string& name) {
     ASSERT_TRUE(RunTogetherUntil({&device}, [&] { return SocialDialog(device) != nullptr; }));
     device.Do([&] {
       engine::GameObject* dialog = SocialDialog(device);
@@ -45,7 +53,6 @@ class PrivateTable : public ::testing::Test {
       auto buttons = dialog->Find("Card/Buttons")->GetComponentsInChildren<engine::ui::Button>();
       buttons[1]->OnClick().Invoke(buttons[1]->Owner());
     });
-    ASSERT_TRUE(RunTogetherUntil({&device}, [&] { return device.Do([] { return LobbyShown(); }); }));
   }
   // Friends are listed at sign-in: Alice, who came first, sees Bob once she signs in again, by then
   // with the address his pushes reach him at.
@@ -55,22 +62,55 @@ class PrivateTable : public ::testing::Test {
     ASSERT_TRUE(RunTogetherUntil({&alice, &bob}, [&] {
       return bob.Do([] { return !ProfileDataHandler::GetLocalPlayerData().NotificationID().empty(); });
     }));
+    // Signed out as the settings screen's social button does: the lobby closes for the login screen.
     alice.Do([] { app::Game::Instance().SignInFlow()._performFacebookLogin(); });
+    ASSERT_TRUE(RunTogetherUntil({&alice}, [&] { return !alice.Do([] { return LobbyShown(); }); }));
     ASSERT_NO_FATAL_FAILURE(SignInSocially(alice, "Alice", false));
     ASSERT_TRUE(RunTogetherUntil({&alice, &bob}, [&] { return FriendRows(alice) == 1 && FriendRows(bob) == 1; }));
+    for (AppDevice* device : {&alice, &bob}) {
+      EXPECT_EQ(device->Do([] { return AccountManager::LocalPlayer().GetAccountType(); }),
+                Kestrune::ToolBox::Accounts::AccountType::FACEBOOK);
+    }
   }
-  // Until both have seen the end screen and pressed its lobby button, and the lobby is back.
+  // Both players roll and move as soon as they may, until both have seen the end screen and pressed
+  // its lobby button, and the lobby is back.
   void PlayToTheEnd() {
     const auto ended = [](AppDevice& device) {
-      return device.Do([] {
+      return device.Do([&] {
+        TakeTurn(device);
         auto* end = UIController::Instance().EndGameUI();
         if (end != nullptr && end->IsShown()) end->OnClickLobby();
         return LobbyShown() && !UIController::Instance().InGameUI()->IsShown();
       });
     };
-    ASSERT_TRUE(RunTogetherUntil(
-        {&alice, &bob}, [&] { return ended(alice) && ended(bob); }, std::chrono::minutes(8)));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(8);
+    while (!(ended(alice) && ended(bob))) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the match did not come to an end";
+      alice.Step(kFrame);
+      bob.Step(kFrame);
+    }
   }
+  // The die of the seat whose turn it is, when it is played here, or a pawn it may move.
+  static void TakeTurn(AppDevice& device) {
+    GameController* controller = Controller(device);
+    auto* gameplay = controller != nullptr ? controller->Gameplay() : nullptr;
+    if (gameplay == nullptr || !controller->Session().GameStarted()) return;
+    const auto current = gameplay->CurrentTurnPlayer();
+    if (!current || !controller->Binding().IsPlayedHere(*current)) return;
+    Kestrune::Tumbleyard::SeatSlot* seat = controller->Binding()._getUIPlayer(*current);
+    if (seat == nullptr) return;
+    if (seat->DiceInteractable()) {
+      controller->Turns()._OnClickLocalPlayerRollDice();
+      return;
+    }
+    for (auto* pawn : seat->Pawns()) {
+      if (pawn->IsMoveSelectionUIShown()) return pawn->OnSelectDice(0);
+    }
+    for (auto* pawn : seat->Pawns()) {
+      if (pawn->Selectable()) return pawn->OnClick();
+    }
+  }
+  static constexpr double kFrame = 0.05;
   static bool Seated(AppDevice& device, std::size_t players) {
     return device.Do([&] {
       GameController* controller = Controller(device);
@@ -152,7 +192,10 @@ TEST_F(PrivateTable, AFriendJoinsByTheTablesCodeAndBothPlayItToTheEnd) {
   ASSERT_TRUE(bob.Click("game-options.game-options-join"));
   ASSERT_TRUE(RunTogetherUntil({&alice, &bob}, [&] { return Seated(alice, 2) && Seated(bob, 2); }));
   EXPECT_EQ(RoomOf(bob), RoomOf(alice));
-  EXPECT_FALSE(alice.Do([] { return UIController::Instance().InGameUI()->IsPrivateCodePanelOpen(); }));
+  // Once the table is full, the code panel closes.
+  EXPECT_TRUE(RunTogetherUntil({&alice, &bob}, [&] {
+    return !alice.Do([] { return UIController::Instance().InGameUI()->IsPrivateCodePanelOpen(); });
+  }));
   ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
   // Nobody sits at a table any more.
   ASSERT_TRUE(RunTogetherUntil({&alice, &bob}, [&] { return AdvertisedRoom(alice).empty(); }));
@@ -180,7 +223,7 @@ TEST_F(PrivateTable, AFriendInvitedFromTheTableAcceptsAndBothPlayItToTheEnd) {
     ASSERT_EQ(row->PlayerID(), bobId);
     row->OnClickAction();
   });
-  EXPECT_FALSE(alice.Do([&] { return popup->IsShown(); }));
+  EXPECT_TRUE(RunTogetherUntil({&alice}, [&] { return !alice.Do([&] { return popup->IsShown(); }); }));
 
   // The invitation comes to Bob's lobby as a dialog; joining takes him to Alice's table.
   ASSERT_TRUE(RunTogetherUntil(

@@ -52,11 +52,12 @@ class AppDevice {
     engine::Runtime::Scope scope(*runtime_);
     return action();
   }
-  void Step() {
+  void Step(double seconds = 1.0 / 60) {
     engine::Runtime::Scope scope(*runtime_);
-    clock_->Advance(1.0 / 60);
+    clock_->Advance(seconds);
     runtime_->Frame();
   }
+  double Seconds() const { return clock_->Seconds(); }
 
   bool LoadStart() {
     return Do([this] {
