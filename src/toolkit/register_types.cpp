@@ -39,6 +39,7 @@ void RegisterToolkitTypes(engine::TypeRegistry& types) {
   types.Of<SoundManagerUI>();
   types.Of<InputManager>();
   types.Of<Toast>();
+  types.Of<PlinthPooler::PoolableGameObject>();
   types.Of<BackButtonManager>();
   types.Of<ResourceManagement::PoolManager>();
   types.Of<Timer>();

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/text_field.h"
 #include "tour/screen_on_top.h"
 #include "tour/tour_device.h"
 
@@ -52,6 +53,14 @@ bool Act(TourDevice& device, const Stop& stop, std::string& error) {
     return false;
   }
   device.Tap(object->Rect().WorldBounds().Center());
+  if (stop.typed.empty()) return true;
+  auto* field = object->GetComponent<engine::ui::TextField>();
+  if (field == nullptr) {
+    error = "cannot type into " + stop.tap->description + ": it is no text field";
+    return false;
+  }
+  engine::Runtime::Scope scope(device.runtime());
+  field->SetText(stop.typed);
   return true;
 }
 

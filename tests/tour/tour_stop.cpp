@@ -78,6 +78,12 @@ Stop Tap(Target target, Awaited await) {
   return stop;
 }
 
+Stop Type(Target field, std::string text, Awaited await) {
+  Stop stop = Tap(std::move(field), std::move(await));
+  stop.typed = std::move(text);
+  return stop;
+}
+
 Stop Back(Awaited await) {
   Stop stop = Arrive(std::move(await));
   stop.back = true;

@@ -44,6 +44,8 @@ Awaited Appears(std::string_view root);
 // animations have run.
 struct Stop {
   std::optional<Target> tap;
+  // Typed into the text field the tap lands on, when there is text.
+  std::string typed;
   bool back = false;
   Awaited await;
   bool save = false;
@@ -63,6 +65,8 @@ struct Stop {
 // Nothing is done: the game goes there by itself.
 Stop Arrive(Awaited await);
 Stop Tap(Target target, Awaited await);
+// Taps the text field and types the text into it.
+Stop Type(Target field, std::string text, Awaited await);
 Stop Back(Awaited await);
 
 }  // namespace tour

@@ -5,6 +5,7 @@
 
 #include "app/startup/loading_ui.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/button.h"
 #include "match/screens/in_game_chat.h"
 #include "match/screens/in_game_ui.h"
 #include "match/screens/player_ui.h"
@@ -65,6 +66,33 @@ Awaited Picture(std::string name, std::function<bool(engine::Runtime&)> holds) {
   return {std::move(name), false, std::move(holds)};
 }
 
+// The invite button of a seat of the match screen, which shows it while the seat waits for a friend.
+Target SeatInvite(int seat) {
+  return {"the invite button of seat " + std::to_string(seat), [seat](engine::Runtime& runtime) -> engine::GameObject* {
+            auto* screen = runtime.FindObjectOfType<Kestrune::Tumbleyard::UI::InGameUI>(true);
+            if (screen == nullptr || screen->Players().size() <= static_cast<std::size_t>(seat)) return nullptr;
+            return screen->Players()[static_cast<std::size_t>(seat)]->Owner().Find("Panel/Invite");
+          }};
+}
+
+// The text field of the outside party's dialog on screen.
+Target DialogField() {
+  return {"the field of the dialog", [](engine::Runtime& runtime) -> engine::GameObject* {
+            engine::GameObject* dialog = runtime.FindObject("PlatformDialog");
+            return dialog != nullptr ? dialog->Find("Card/Field") : nullptr;
+          }};
+}
+
+// The lobby button of a private table's code panel.
+Target CodePanelLobby() {
+  return {"the code panel's lobby button", [](engine::Runtime& runtime) -> engine::GameObject* {
+            engine::GameObject* buttons = runtime.FindObject("PrivateCode");
+            if (buttons == nullptr || (buttons = buttons->Find("Buttons")) == nullptr) return nullptr;
+            const auto found = buttons->GetComponentsInChildren<engine::ui::Button>();
+            return found.size() == 2 ? &found[1]->Owner() : nullptr;
+          }};
+}
+
 }  // namespace
 
 std::vector<Stop> TourStops() {
@@ -76,6 +104,19 @@ std::vector<Stop> TourStops() {
       Tap(NthButton("PlatformDialog", "Card/Buttons", 0), OnTop("message-dialog")).Saved(),
       Tap(ById("message-dialog.message-dialog-red"), OnTop("login")),
       Tap(ById("login.login-guest"), OnTop("main-menu")).Saved(),
+      // Friends need a social account: the friends screen offers the sign-in, which the player takes.
+      Tap(ById("main-menu.main-menu-friends"), OnTop("friends")),
+      Tap(ById("friends.friends-social"), Appears("PlatformDialog")),
+      Type(DialogField(), "Robin", Appears("PlatformDialog")),
+      Tap(NthButton("PlatformDialog", "Card/Buttons", 1), OnTop("main-menu")),
+      Tap(ById("main-menu.main-menu-friends"), OnTop("friends")).Saved(),
+      Tap(ById("friends.friends-body.friends-close"), OnTop("main-menu")),
+      // A private table offers its code and, on its empty seat, the friends to invite.
+      Tap(ById("main-menu.main-menu-private"), OnTop("game-options")),
+      Tap(ById("game-options.game-options-play"), OnTop("in-game")),
+      Tap(SeatInvite(2), OnTop("ingame-friends")).Saved(),
+      Tap(ById("ingame-friends.ingame-friends-body.ingame-friends-close"), OnTop("in-game")),
+      Tap(CodePanelLobby(), OnTop("main-menu")),
       Tap(ById("main-menu.main-menu-online"), OnTop("game-options")).Saved(),
       Tap(ById("game-options.game-options-rules"), OnTop("game-info")).Saved(),
       Tap(ById("game-info.game-info-ok"), OnTop("game-options")),

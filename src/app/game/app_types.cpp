@@ -1,6 +1,7 @@
 #include "app/game/app_types.h"
 
 #include "app/game/game.h"
+#include "app/lobby/friends_screen_ui.h"
 #include "app/lobby/main_menu_ui.h"
 #include "app/options/game_info.h"
 #include "app/options/game_options.h"
@@ -8,6 +9,7 @@
 #include "app/startup/initializer.h"
 #include "app/startup/loading_initializator.h"
 #include "app/startup/loading_ui.h"
+#include "services/notifications/push_notification_manager.h"
 
 namespace app {
 
@@ -20,6 +22,8 @@ void RegisterAppTypes(engine::TypeRegistry& types) {
   types.Of<MainMenuUI>();
   types.Of<GameOptions>();
   types.Of<GameInfo>();
+  types.Of<FriendsScreenUI>();
+  types.Of<Kestrune::Tumbleyard::PushNotificationManager>();
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "match/ui/ui_controller.h"
 #include "platform/device/link_opener.h"
 #include "services/account/account_manager.h"
+#include "services/notifications/push_notification_manager.h"
 #include "toolbox/config/game_config.h"
 #include "toolbox/logging/log.h"
 
@@ -26,6 +27,11 @@ using Kestrune::Tumbleyard::UI::UIController;
 
 engine::Routine WaitThen(double seconds, std::function<void()> action) {
   co_await engine::Seconds(seconds);
+  action();
+}
+
+engine::Routine WaitUntilThen(std::function<bool()> condition, std::function<void()> action) {
+  while (!condition()) co_await engine::EndOfFrame();
   action();
 }
 
@@ -44,6 +50,7 @@ void Game::Awake() {
   GameShell::Install(GetRuntime(), *this);
   Kestrune::Ludo::Gameplay::ApplicationLink::Set(this);
   Kestrune::Tumbleyard::MatchHost::Register(GetRuntime(), &_match);
+  Kestrune::Tumbleyard::RegisterNotificationApplication(_privateTables, *this);
 }
 
 void Game::OnDestroy() {
@@ -58,6 +65,10 @@ void Game::initialize() {
   SingletonBehaviour::initialize();
   _startup.Start();
   _RegisterUICallbacks();
+  Kestrune::Tumbleyard::PushNotificationManager::onPushNotificationRecieved() =
+      [this](Kestrune::Tumbleyard::NotificationList& entries) {
+        return _privateTables.onPushNotificationRecieved(entries);
+      };
   _countries.LoadCountryData();
   Kestrune::Ludo::Gameplay::GameplayManager::initializeGlobal();
 }
@@ -75,6 +86,7 @@ void Game::_RegisterUICallbacks() {
     });
   }
   _RegisterMenuCallbacks();
+  _privateTables.RegisterUICallbacks();
 }
 
 void Game::Update() {
@@ -104,6 +116,10 @@ std::string Game::BackgroundFor(std::string_view prefix) const {
 }
 
 void Game::After(double seconds, std::function<void()> action) { StartRoutine(WaitThen(seconds, std::move(action))); }
+
+void Game::WhenThen(std::function<bool()> condition, std::function<void()> action) {
+  StartRoutine(WaitUntilThen(std::move(condition), std::move(action)));
+}
 
 void Game::_openInStore() const {
   platform::device::OpenLink("market://details?id=" + GetRuntime().GetWorld().applicationId);

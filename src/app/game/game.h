@@ -11,6 +11,7 @@
 #include "app/game/match_bindings.h"
 #include "app/languages/languages.h"
 #include "app/launch/launch_plan.h"
+#include "app/lobby/private_tables.h"
 #include "app/options/game_options_choices.h"
 #include "app/profile/bot_profiles.h"
 #include "app/profile/countries.h"
@@ -66,11 +67,19 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
   Medals& MedalTable() { return _medals; }
   BotProfiles& Bots() { return _bots; }
   GameOptionsChoices& Options() { return _options; }
+  PrivateTables& Tables() { return _privateTables; }
 
   bool IsChallangeOrInvited() const { return _bInvited; }
   const std::string& FriendToChallenge() const { return _FriendToChallenge; }
   // Every return to the lobby ends a challenge; only the next options reset ends the invitation.
   void ForgetFriendToChallenge() { _FriendToChallenge.clear(); }
+  // A known table is being joined: by code or by an accepted invitation.
+  void MarkInvited() { _bInvited = true; }
+  // The friend challenged from the friends screen, invited once the table is up.
+  void SetChallenge(std::string friendId) {
+    _bInvited = true;
+    _FriendToChallenge = std::move(friendId);
+  }
   GameType CurrentGameType() const override { return _CurrentGameType; }
   void SetCurrentGameType(GameType type) { _CurrentGameType = type; }
   std::int16_t SettingsTokenType() const override { return _settings.SettingsData().TokenType(); }
@@ -94,6 +103,8 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
 
   // Runs the action after this many seconds of game time, while the game lives.
   void After(double seconds, std::function<void()> action);
+  // Runs the action once the condition holds, checked at the end of each frame, while the game lives.
+  void WhenThen(std::function<bool()> condition, std::function<void()> action);
   // Every screen's callbacks, once, before the first sign-in.
   void _RegisterUICallbacks();
   // The lobby's figures from the signed-in account and the shown wallet; `smooth` is for a change
@@ -133,6 +144,7 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
   BotProfiles _bots{_countries};
   ImageCache _imageCache;
   GameOptionsChoices _options;
+  PrivateTables _privateTables{*this};
   GameType _CurrentGameType = GameType::Online;
   int _themeID = 0;
   std::optional<LaunchPlan> _lastLaunchPlan;

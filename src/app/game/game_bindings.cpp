@@ -126,8 +126,11 @@ void GameBindings::PrepareLobby() {
 }
 
 void GameBindings::CompleteLobby() {
+  _game.Tables().PublishNotificationID();
+  _game.Tables().RefreshFriendLists();
   const std::string& titleId = Kestrune::GameProfile::GameProfileHandler::CurrentProfile().PlayFabAppID();
   Kestrune::ToolBox::Ads::AdManager::setUserId(titleId + ":" + AccountManager::LocalPlayer().Id());
+  _game.Tables().OfferPendingNotifications();
 }
 
 void GameBindings::ShowRatingDialog() { ShowScreen(ScreenSlot::RatingDialog); }

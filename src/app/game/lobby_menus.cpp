@@ -85,6 +85,7 @@ void Game::ShowOptionsFor(GameType mode, std::string_view headingKey) {
   // Matches on this device are played for the fixed stake, so only the tables for coins offer one.
   options->SetSelectBetOption(mode == GameType::Online || mode == GameType::Private);
   options->SetPlayerInfoOfflineOption(true);
+  options->SetCodeJoinOption(mode == GameType::Private);
   if (mode == GameType::Local) NameTheLocalSeats(*options);
   options->Show();
   _CurrentGameType = mode;
@@ -115,6 +116,7 @@ void Game::_ResetGameOptions() {
   options->SetVariationOption(true);
   options->SetSelectBetOption(false);
   options->SetPlayerInfoOfflineOption(false);
+  options->SetCodeJoinOption(false);
   options->ReadToggles();
   options->SetPlayerInfoOption(false);
   _options.Reset();

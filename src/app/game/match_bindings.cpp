@@ -1,5 +1,7 @@
 #include "app/game/match_bindings.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "app/game/common_dialogs.h"
@@ -42,16 +44,37 @@ void MatchBindings::Launch(const LaunchPlan& plan) {
   if (plan.outcome != LaunchPlan::Outcome::Connect || controller == nullptr) return;
   HideScreen(ScreenSlot::GameOptions);
   const MatchMode mode = _game.CurrentGameType();
-  if (mode == MatchMode::Private) ShowConnectingOverlay();
   ShowVariation(plan.variation);
   // The match screen wakes its board and pawns when first shown, and the connection binds them.
   controller->ShowInGame(false);
+  if (mode == MatchMode::Private) ShowConnectingOverlay();
   controller->ConnectToGame(plan.variation, {}, plan.bet, plan.seats, plan.teamPlay, plan.isPrivate, plan.region);
   if (mode == MatchMode::Private) return;
   HideScreen(ScreenSlot::MainMenu);
   controller->ShowInGame(true);
   ShowSearchingSeats(plan.seats);
 }
+
+void MatchBindings::_joinTable(std::int64_t a_lBetAmount, const std::string& a_strTableID, int a_Players,
+                               Kestrune::Ludo::Gameplay::GameType aTableType) {
+  using Kestrune::Ludo::Gameplay::GameType;
+  _game.MarkInvited();
+  _game.SetCurrentGameType(MatchMode::Private);
+  GameController* controller = Controller();
+  if (controller == nullptr) return;
+  const bool known = aTableType == GameType::Classic || aTableType == GameType::Master || aTableType == GameType::Quick;
+  if (known) ShowVariation(aTableType);
+  controller->ShowInGame(false);
+  ShowConnectingOverlay();
+  // The stake was checked by the caller against the shown coins; a bet beyond 32 bits is no table of ours.
+  const auto bet = static_cast<std::int32_t>(std::clamp<std::int64_t>(a_lBetAmount, 0, INT32_MAX));
+  const auto seats = static_cast<std::uint8_t>(a_Players == 4 ? 4 : 2);
+  controller->ConnectToGame(aTableType, a_strTableID, bet, seats, false, true, _game.GetPhotonRegionFromPlayerRegion());
+}
+
+bool MatchBindings::IsChallangeOrInvited() const { return _game.IsChallangeOrInvited(); }
+
+std::string MatchBindings::FriendToChallenge() const { return _game.FriendToChallenge(); }
 
 void MatchBindings::ShowVariation(Kestrune::Ludo::Gameplay::GameType variation) {
   using Kestrune::Ludo::Gameplay::GameType;
@@ -135,6 +158,7 @@ void MatchBindings::SetLanguageEventSent() { _game.SetLanguageEventSent(); }
 void MatchBindings::ShowConnectingOverlay() { ShowScreen(ScreenSlot::ConnectingOverlay); }
 
 void MatchBindings::BringBackLobby() {
+  _game.ForgetChallengedFriend();
   HideScreen(ScreenSlot::ConnectingOverlay);
   ShowScreen(ScreenSlot::MainMenu);
   HideScreen(ScreenSlot::SearchingPlayersDialog);

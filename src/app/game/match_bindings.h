@@ -38,6 +38,11 @@ class MatchBindings final : public Kestrune::Tumbleyard::MatchHost, public Lobby
   bool UserExitedToLobby() const override { return _bUserExitedToLobby; }
   void SetUserExitedToLobby(bool exited) override { _bUserExitedToLobby = exited; }
   void ExitToLobby() override;
+  bool IsChallangeOrInvited() const override;
+  std::string FriendToChallenge() const override;
+  // Joins a table whose room is known (a friend's, found by code or invitation) as a private match.
+  void _joinTable(std::int64_t a_lBetAmount, const std::string& a_strTableID, int a_Players,
+                  Kestrune::Ludo::Gameplay::GameType aTableType);
   float SoundDuration(std::string_view key) const override;
   // The controller fills the end screen itself; nothing of the application changes with it.
   void ShowEndGame(const std::vector<Kestrune::Tumbleyard::RankingData>& /*rows*/) override {}

@@ -32,7 +32,8 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
         .Handler("OnClickPlayOnline", &MainMenuUI::OnClickPlayOnline)
         .Handler("OnClickPlayPrivate", &MainMenuUI::OnClickPlayPrivate)
         .Handler("OnClickPlayLocal", &MainMenuUI::OnClickPlayLocal)
-        .Handler("OnClickPlayOffline", &MainMenuUI::OnClickPlayOffline);
+        .Handler("OnClickPlayOffline", &MainMenuUI::OnClickPlayOffline)
+        .Handler("OnBuddiesButtonClicked", &MainMenuUI::OnBuddiesButtonClicked);
   }
 
   MainMenuUI() : Screen({.id = "main-menu", .transitionId = "transition-fade"}) {}
@@ -66,6 +67,8 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
   void OnClickPlayPrivate() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnPlayPrivateCallback); }
   void OnClickPlayLocal() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnPlayLocalCallback); }
   void OnClickPlayOffline() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnPlayOfflineCallback); }
+  void SetOnBuddiesButtonClickedCallback(Action callback) { OnBuddiesButtonClickedCallback = std::move(callback); }
+  void OnBuddiesButtonClicked() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnBuddiesButtonClickedCallback); }
 
  private:
   engine::Handle<Kestrune::Tumbleyard::UI::ImageLoadingUI> m_BGImage;
@@ -84,6 +87,7 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
   Action OnPlayPrivateCallback;
   Action OnPlayLocalCallback;
   Action OnPlayOfflineCallback;
+  Action OnBuddiesButtonClickedCallback;
 };
 
 }  // namespace app

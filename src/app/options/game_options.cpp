@@ -26,6 +26,14 @@ void GameOptions::SetPlayerInfoOfflineOption(bool shown) {
   if (m_PlayerInfoOffline) m_PlayerInfoOffline->SetActive(shown);
 }
 
+void GameOptions::SetCodeJoinOption(bool shown) {
+  if (m_CodeJoin) m_CodeJoin->SetActive(shown);
+}
+
+void GameOptions::OnClickJoinWithCode() {
+  Kestrune::Tumbleyard::UI::InvokeIfSet(OnClickJoinWithCodeCallback, m_CodeInputField ? m_CodeInputField->Text() : "");
+}
+
 void GameOptions::SetPlayerInfoOption(bool shown) {
   if (m_PlayerInfo) m_PlayerInfo->SetActive(shown);
   RefreshNameRows();

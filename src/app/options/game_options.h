@@ -46,6 +46,9 @@ class GameOptions : public Kestrune::Tumbleyard::UI::Screen {
         .Required("playerInfoP4Name", &GameOptions::m_PlayerInfoP4Name)
         .Required("twoSeats", &GameOptions::m_Offline2P)
         .Required("fourSeats", &GameOptions::m_Offline4P)
+        .Required("codeJoin", &GameOptions::m_CodeJoin)
+        .Required("codeInputField", &GameOptions::m_CodeInputField)
+        .Handler("OnClickJoinWithCode", &GameOptions::OnClickJoinWithCode)
         .Handler("OnVariationToggleChanged", &GameOptions::OnVariationToggleChanged)
         .Handler("OnOfflinePlayersCountChanged", &GameOptions::OnOfflinePlayersCountChanged)
         .Handler("OnClickBetMinus", &GameOptions::OnClickBetMinus)
@@ -69,6 +72,8 @@ class GameOptions : public Kestrune::Tumbleyard::UI::Screen {
   void SetVariationOption(bool shown);
   void SetSelectBetOption(bool shown);
   void SetPlayerInfoOfflineOption(bool shown);
+  // The field for a friend's table code.
+  void SetCodeJoinOption(bool shown);
   // The names of the people sharing the device, one row per seat of the chosen count.
   void SetPlayerInfoOption(bool shown);
   // Seat 1 to 4; empty for any other seat.
@@ -89,6 +94,9 @@ class GameOptions : public Kestrune::Tumbleyard::UI::Screen {
   void SetOnClickCloseCallback(Action callback) { OnClickCloseCallback = std::move(callback); }
   void SetOnClickPlayCallback(std::function<void(std::int64_t)> callback) { OnClickPlayCallback = std::move(callback); }
   void SetOnClickInfoCallback(Action callback) { OnClickInfoCallback = std::move(callback); }
+  void SetOnClickJoinWithCodeCallback(std::function<void(std::string)> callback) {
+    OnClickJoinWithCodeCallback = std::move(callback);
+  }
 
   // The toggle's new state is not consulted: the variation is read from whichever toggle is on, so
   // the order in which a group reports its two changes does not matter.
@@ -99,6 +107,8 @@ class GameOptions : public Kestrune::Tumbleyard::UI::Screen {
   void OnClickClose() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnClickCloseCallback); }
   void OnClickPlay();
   void OnClickInfo() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnClickInfoCallback); }
+  // The code as typed: the table's code must match it exactly.
+  void OnClickJoinWithCode();
 
  private:
   void RefreshNameRows();
@@ -126,11 +136,14 @@ class GameOptions : public Kestrune::Tumbleyard::UI::Screen {
   engine::Handle<engine::ui::TextField> m_PlayerInfoP2Name;
   engine::Handle<engine::ui::TextField> m_PlayerInfoP3Name;
   engine::Handle<engine::ui::TextField> m_PlayerInfoP4Name;
+  engine::Handle<engine::GameObject> m_CodeJoin;
+  engine::Handle<engine::ui::TextField> m_CodeInputField;
   GameOptionsChoices* _choices = nullptr;
   std::function<GameOptionsChoices::MatchMode()> _matchMode;
   Action OnClickCloseCallback;
   std::function<void(std::int64_t)> OnClickPlayCallback;
   Action OnClickInfoCallback;
+  std::function<void(std::string)> OnClickJoinWithCodeCallback;
 };
 
 }  // namespace app

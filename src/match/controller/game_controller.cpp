@@ -3,6 +3,7 @@
 #include "gameplay/rules/application.h"
 #include "match/controller/match_host.h"
 #include "match/ui/component_search.h"
+#include "match/ui/ui_controller.h"
 
 namespace Kestrune::Tumbleyard {
 
@@ -35,7 +36,14 @@ void GameController::_findScreen() {
 
 void GameController::ShowInGame(bool bFillLocalPlayer) {
   _findScreen();
-  if (UI::InGameUI* screen = _screen.Screen(); screen != nullptr && !screen->IsShown()) screen->Show();
+  UI::UIController& screens = UI::UIController::Instance();
+  for (UI::ScreenSlot slot : {UI::ScreenSlot::SearchingPlayersDialog, UI::ScreenSlot::ConnectingOverlay,
+                              UI::ScreenSlot::GameOptions, UI::ScreenSlot::MainMenu, UI::ScreenSlot::InGameFriendsUI}) {
+    if (UI::UIBase* other = screens.ScreenAt(slot); other != nullptr && other->IsShown()) other->Hide();
+  }
+  UI::InGameUI* screen = _screen.Screen();
+  if (screen != nullptr && screen->IsPrivateCodePanelOpen()) screen->HidePrivateCodePanel();
+  if (screen != nullptr && !screen->IsShown()) screen->Show();
   if (bFillLocalPlayer && _gameplay && _gameplay->LocalPlayer()) {
     _binding._fillUIPlayer(Seat(0), _gameplay->LocalPlayer());
   }

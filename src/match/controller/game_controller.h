@@ -17,6 +17,7 @@
 #include "match/controller/match_screen_link.h"
 #include "match/controller/match_session.h"
 #include "match/controller/power_ups.h"
+#include "match/controller/private_table.h"
 #include "match/controller/ranking.h"
 #include "match/controller/seat_binding.h"
 #include "match/controller/seat_slot.h"
@@ -64,6 +65,7 @@ class GameController : public engine::Component, public lg::IGameState {
   MatchScreenLink& Screen() { return _screen; }
   PowerUps& Purchases() { return _powerUps; }
   MatchChat& Chat() { return _chat; }
+  PrivateTable& Private() { return _private; }
 
   // Runs the action after that many seconds of game time, or at the next fixed step for 0. An
   // action of a match that has been replaced since is dropped.
@@ -107,6 +109,7 @@ class GameController : public engine::Component, public lg::IGameState {
   MatchChat _chat{*this};
   MatchSession _session{*this};
   MatchScreenLink _screen{*this};
+  PrivateTable _private{*this};
 };
 
 }  // namespace Kestrune::Tumbleyard

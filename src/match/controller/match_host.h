@@ -26,6 +26,10 @@ class MatchHost {
   virtual bool UserExitedToLobby() const = 0;
   virtual void SetUserExitedToLobby(bool exited) = 0;
   virtual void ExitToLobby() = 0;
+  // The table was reached through a challenge, an accepted invitation or a code, and the friend to
+  // invite to it when there is one.
+  virtual bool IsChallangeOrInvited() const = 0;
+  virtual std::string FriendToChallenge() const = 0;
   virtual float SoundDuration(std::string_view key) const = 0;
   // The end screen with the rows of the ranking that it shows, best first.
   virtual void ShowEndGame(const std::vector<RankingData>& rows) = 0;

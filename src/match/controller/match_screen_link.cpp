@@ -39,6 +39,7 @@ void MatchScreenLink::_bindSeatButtons(UI::PlayerUI& seat, int index) {
   seat.SetOnClickRollDiceCallback([this] { _controller.Turns()._OnClickLocalPlayerRollDice(); });
   // The player takes the turn back from automatic play.
   seat.SetOnClickBotOnCallback([this, index] { _controller.Seat(index).SetBotOn(false); });
+  seat.SetOnClickInviteCallback([this, index](UI::PlayerUI*) { _controller.Private()._onClickInvite(index); });
   // Only the seats played here show their purchases, and the controller checks whose turn it is.
   seat.SetOnClickPowerUpCallback([this, index] { _controller.Purchases()._OnClickPowerUp(_controller.Seat(index)); });
   seat.SetOnClickPowerUpInfoCallback([this] { _controller.Purchases()._OnClickPowerUpInfo(); });
@@ -57,6 +58,7 @@ void MatchScreenLink::SetChatButtonOn(bool on) {
 }
 
 void MatchScreenLink::RegisterUICallbacks() {
+  _controller.Private().RegisterUICallbacks();
   UI::EndGameUI* endScreen = _endScreen.Get();
   if (endScreen == nullptr) return;
   engine::Handle<UI::EndGameUI> handle(endScreen);

@@ -7,6 +7,7 @@
 #include "platform/analytics/design_events.h"
 #include "platform/analytics/named_events.h"
 #include "services/account/account_manager.h"
+#include "match/controller/private_table.h"
 #include "toolbox/config/game_config.h"
 #include "toolbox/logging/log.h"
 #include "toolbox/timers/timer_manager.h"
@@ -115,12 +116,22 @@ void MatchSession::_onInitialized(bool aReady) {
     Log::Error("GameController: OnInitialized Ready: Unexpected _gameplay.CurrentRoom NULL");
   }
   _controller.Events().SetIdle();
-  // A rejoin finds its seats in the room already: the table is not filled a second time.
+  const lg::MatchMode mode = _controller.CurrentGameType();
+  const bool forCoins = mode == lg::MatchMode::Online || mode == lg::MatchMode::Private;
+  if (forCoins) PrivateTable::Advertise(gameplay);
+  // A rejoin finds its seats in the room already: the table is not filled a second time, and nobody
+  // is invited again.
   if (_entered) return;
   _entered = true;
-  _controller.Binding().PreparePlayers(false);
+  if (mode == lg::MatchMode::Private) {
+    _controller.ShowInGame(true);
+    _controller.Private().Enter(gameplay);
+  } else {
+    _controller.Binding().PreparePlayers(false);
+  }
   _fillSeats(gameplay);
   _controller.Screen().RegisterUICallbacks();
+  if (forCoins) _controller.Private().SendInvitations(gameplay);
 }
 
 void MatchSession::_fillSeats(lg::GameplayManager& gameplay) {
@@ -166,7 +177,10 @@ void MatchSession::_stopBotFill() {
 void MatchSession::_onReady() {
   Log::Info("GameController: OnReady");
   _stopBotFill();
+  const bool isPrivate = _controller.CurrentGameType() == lg::MatchMode::Private;
+  if (isPrivate) _controller.ShowInGame(false);
   _controller.Binding().PreparePlayers(false);
+  if (isPrivate) _controller.Private().OnReady();
   // Seats that still wait for a player when the table is full stay empty for the match.
   for (SeatSlot& seat : _controller.Seats()) {
     if (seat.LinkedPlayer()) continue;
@@ -268,6 +282,8 @@ void MatchSession::_onEndGame() {
 
 void MatchSession::_onShutdown() {
   Log::Info("GameController: OnShutdown");
+  const lg::MatchMode mode = _controller.CurrentGameType();
+  if (mode == lg::MatchMode::Online || mode == lg::MatchMode::Private) PrivateTable::Withdraw();
   if (_controller.Events().Holds(TokenEventType::END_GAME) || _controller.Ranks().EndGameShown()) return;
   ExitAndShowLobby();
 }

@@ -4,6 +4,8 @@
 #include "match/screens/chat_rows.h"
 #include "match/screens/end_game_ui.h"
 #include "match/screens/in_game_chat.h"
+#include "match/screens/friend_item_ui.h"
+#include "match/screens/in_game_friends.h"
 #include "match/screens/in_game_ui.h"
 #include "match/screens/player_ui.h"
 #include "match/screens/power_up_info.h"
@@ -25,6 +27,8 @@ void RegisterMatchScreenTypes(engine::TypeRegistry& types) {
   types.Of<ChatHistoryItem>();
   types.Of<EmoticonChatPreset>();
   types.Of<TextChatPreset>();
+  types.Of<FriendItemUI>();
+  types.Of<InGameFriends>();
 }
 
 }  // namespace Kestrune::Tumbleyard::UI

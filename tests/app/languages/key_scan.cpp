@@ -401,12 +401,28 @@ std::map<std::string, std::string> ScanSceneKeys(const std::filesystem::path& sc
     for (const pugi::xpath_node found : document.select_nodes("//use[@template]"))
       uses.emplace_back(name, found.node());
   }
-  // A template's label names the key that each use of it passes.
-  for (const auto& [scene, use] : uses) {
-    const auto parameters = templateParameters.find(use.attribute("template").value());
-    if (parameters == templateParameters.end()) continue;
-    for (const std::string& parameter : parameters->second)
-      keys.emplace(use.attribute(parameter.c_str()).value(), scene);
+  // A template's label names the key that each use of it passes; a use inside a template may pass on
+  // a parameter of its own, which then names a key in the uses of that template in turn.
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const auto& [scene, use] : uses) {
+      const auto parameters = templateParameters.find(use.attribute("template").value());
+      if (parameters == templateParameters.end()) continue;
+      const std::vector<std::string> named = parameters->second;
+      for (const std::string& parameter : named) {
+        const std::string value = use.attribute(parameter.c_str()).value();
+        if (value.size() <= 2 || value.front() != '{' || value.back() != '}') {
+          keys.emplace(value, scene);
+          continue;
+        }
+        auto& own = templateParameters[scene.substr(0, scene.size() - 4)];
+        const std::string passed = value.substr(1, value.size() - 2);
+        if (std::find(own.begin(), own.end(), passed) == own.end()) {
+          own.push_back(passed);
+          grown = true;
+        }
+      }
+    }
   }
   return keys;
 }

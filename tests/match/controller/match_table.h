@@ -56,6 +56,8 @@ class RecordingHost final : public mt::MatchHost {
   bool UserExitedToLobby() const override { return userExited; }
   void SetUserExitedToLobby(bool exited) override { userExited = exited; }
   void ExitToLobby() override { ++returnsToLobby; }
+  bool IsChallangeOrInvited() const override { return invited; }
+  std::string FriendToChallenge() const override { return friendToChallenge; }
   float SoundDuration(std::string_view /*key*/) const override { return 0.3f; }
   void ShowEndGame(const std::vector<mt::RankingData>& rows) override { endRows = rows; }
   std::int64_t PlayerCoins() const override { return coins; }
@@ -72,6 +74,8 @@ class RecordingHost final : public mt::MatchHost {
   std::vector<std::string> errors;
   std::vector<mt::RankingData> endRows;
   bool userExited = false;
+  bool invited = false;
+  std::string friendToChallenge;
   int returnsToLobby = 0;
   std::int64_t coins = 1000;
   std::int64_t gems = 50;
