@@ -113,10 +113,7 @@ void StandInWorld::Restart() {
 
 void StandInWorld::Attach(engine::World& world) {
   clocks_.push_back(world.clock);
-  const auto answer = [this](const server::http::ServiceRequest& request) {
-    CatchUp();
-    return services_->router.Answer(request);
-  };
+  const auto answer = [this](const server::http::ServiceRequest& request) { return Answer(request); };
   world.http = std::make_shared<InProcessHttpTransport>(answer, world.clock, options_.seed * 1000 + ++attached_,
                                                         HttpDelays{options_.minDelayMs, options_.maxDelayMs});
   world.rooms = std::make_shared<rooms_testing::InProcessRoomTransport>(roomSlot_, world.clock);
@@ -130,6 +127,11 @@ void StandInWorld::SeverRoomLink(const engine::World& world) {
 }
 
 server::backend::Backend& StandInWorld::Backend() { return services_->backend; }
+
+server::http::ServiceReply StandInWorld::Answer(const server::http::ServiceRequest& request) {
+  CatchUp();
+  return services_->router.Answer(request);
+}
 
 void StandInWorld::SettleForwarded() {
   CatchUp();

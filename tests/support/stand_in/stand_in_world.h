@@ -9,6 +9,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
+#include "server/http/service_request.h"
 #include "support/stand_in/in_process_room_transport.h"
 
 namespace server::backend {
@@ -38,6 +39,8 @@ class StandInWorld {
   // Leads the world's HTTP and room transports here, with delays on the world's clock.
   void Attach(engine::World& world);
   server::backend::Backend& Backend();
+  // One request answered as a device's would be, at the world's present time.
+  server::http::ServiceReply Answer(const server::http::ServiceRequest& request);
   // The device's room link is lost at once, both ways, as when its network goes.
   void SeverRoomLink(const engine::World& world);
   // Returns once the forwarded room stream so far is booked.
