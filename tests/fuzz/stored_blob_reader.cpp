@@ -9,6 +9,7 @@
 #include "engine/prefs/preferences.h"
 #include "fuzz/reader.h"
 #include "support/test_device.h"
+#include "toolbox/logging/log.h"
 #include "toolbox/storage/local_storage_provider.h"
 #include "toolbox/storage/store_json.h"
 #include "toolbox/util/strings_extensions.h"
@@ -18,6 +19,7 @@ namespace {
 
 namespace storage = Kestrune::ToolBox::Common::Utilities::Storage;
 using Kestrune::ToolBox::Common::Extensions::StringsExtensions;
+namespace Logger = Kestrune::ToolBox::Common::Utilities::Logger;
 
 constexpr std::string_view kPassphrase = "fuzz-passphrase";
 
@@ -41,16 +43,31 @@ void ExpectRoundTrip(engine::Preferences& preferences) {
   Expect(one && two && one->_data == two->_data, "a saved store reads back as the same store");
 }
 
-void ReadStoredFile(const std::string& text) {
-  // In memory where there is such a folder: every save is flushed to the disk, which would slow the
-  // fuzzer to a crawl.
+// In memory where there is such a folder: every save is flushed to the disk, which would slow the
+// fuzzer to a crawl.
+const std::filesystem::path& DataFolder() {
   static const std::filesystem::path folder =
       (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
                                                  : std::filesystem::temp_directory_path()) /
       ("tumbleyard-fuzz-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / engine::Preferences::kFileName, std::ios::binary | std::ios::trunc) << text;
-  engine::Preferences preferences(folder, nullptr);
+  return folder;
+}
+
+void ReadStored(std::span<const std::uint8_t> bytes) {
+  FuzzInput input(bytes);
+  std::uint8_t form = input.Byte() % 3;
+  std::string text = input.Rest();
+  std::filesystem::create_directories(DataFolder());
+  const std::filesystem::path file = DataFolder() / engine::Preferences::kFileName;
+  std::filesystem::remove(file);
+  if (form == 2) std::ofstream(file, std::ios::binary) << text;
+  engine::Preferences preferences(DataFolder(), nullptr);
+  if (form == 0) {
+    std::optional<std::string> blob = StringsExtensions::Encrypt(text, kPassphrase);
+    if (!blob) return;
+    text = *blob;
+  }
+  if (form != 2) preferences.SetString(storage::LocalStorageProvider::BlobPreferenceName(), text);
   ExpectRoundTrip(preferences);
 }
 
@@ -58,18 +75,9 @@ void ReadStoredBlob(std::span<const std::uint8_t> bytes) {
   // The store stamps its saves with the device's clock.
   static testing_support::TestDevice device;
   engine::Runtime::Scope scope(device.runtime());
-  FuzzInput input(bytes);
-  std::uint8_t form = input.Byte() % 3;
-  std::string text = input.Rest();
-  if (form == 2) return ReadStoredFile(text);
-  engine::Preferences preferences({}, nullptr);
-  if (form == 0) {
-    std::optional<std::string> blob = StringsExtensions::Encrypt(text, kPassphrase);
-    if (!blob) return;
-    text = *blob;
-  }
-  preferences.SetString(storage::LocalStorageProvider::BlobPreferenceName(), text);
-  ExpectRoundTrip(preferences);
+  ReadStored(bytes);
+  // What the store logged would pile up without the frames that hand it on.
+  Logger::Log::Flush();
 }
 
 std::vector<std::string> StoredBlobSeeds() {
