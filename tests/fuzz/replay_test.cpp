@@ -18,7 +18,7 @@ std::string Bytes(const std::filesystem::path& file) {
   return text.str();
 }
 
-void Run(const Reader& reader, const std::string& input) {
+void Replay(const Reader& reader, const std::string& input) {
   reader.read({reinterpret_cast<const std::uint8_t*>(input.data()), input.size()});
 }
 
@@ -31,7 +31,7 @@ TEST_P(ReplayTest, EveryStoredInputIsReadSafely) {
   int stored = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     SetInputName(entry.path().string());
-    Run(reader, Bytes(entry.path()));
+    Replay(reader, Bytes(entry.path()));
     ++stored;
   }
   EXPECT_GT(stored, 0) << "every reader keeps its seeds";
