@@ -99,8 +99,8 @@ std::vector<std::string> HttpSeeds() {
       "GET social.tumbleyard.test /v2.11/me?access_token=a\n\n",
       "GET ads.tumbleyard.test /network-1/ads\n\n",
       "POST push.tumbleyard.test /api/v1/players\n\n{\"app_id\":\"app\",\"identifier\":\"token-1\"}",
-      "POST push.tumbleyard.test /api/v1/notifications\nx-push-token: token-1\n\n"
-      "{\"app_id\":\"app\",\"contents\":{\"en\":\"hi\"},\"include_player_ids\":[\"p\"],\"data\":{\"type\":\"1\"}}",
+      std::string("POST push.tumbleyard.test /api/v1/notifications\nx-push-token: token-1\n\n") +
+          "{\"app_id\":\"app\",\"contents\":{\"en\":\"hi\"},\"include_player_ids\":[\"p\"],\"data\":{\"type\":\"1\"}}",
   };
 }
 
