@@ -19,6 +19,14 @@ function(tumbleyard_layer name)
   target_link_libraries(${name} PUBLIC ${LAYER_DEPENDS} ${LAYER_LIBRARIES})
 endfunction()
 
+# What every test program runs with: no sound or screen, the repository's assets and content.
+function(tumbleyard_test_environment out)
+  set(${out}
+    "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;TUMBLEYARD_ASSETS=${CMAKE_SOURCE_DIR}/assets;TUMBLEYARD_CONTENT=${CMAKE_SOURCE_DIR}/content"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1" PARENT_SCOPE)
+endfunction()
+
 # A test program per layer, run by CTest. Suites that draw through OpenGL run apart without leak
 # checks: Mesa unloads its driver before exit, so what the driver keeps shows up as leaks from an
 # unnamed module that no suppression can match.
@@ -31,10 +39,7 @@ function(tumbleyard_tests layer)
   add_executable(${layer}_tests ${sources})
   target_link_libraries(${layer}_tests PRIVATE ${layer} test_support ${TESTS_LIBRARIES} GTest::gtest_main GTest::gmock)
   set_target_properties(${layer}_tests PROPERTIES ENABLE_EXPORTS ON)  # stack sections name their frames
-  set(environment
-    "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;TUMBLEYARD_ASSETS=${CMAKE_SOURCE_DIR}/assets;TUMBLEYARD_CONTENT=${CMAKE_SOURCE_DIR}/content"
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  tumbleyard_test_environment(environment)
   if(TESTS_OPENGL_SUITES)
     list(TRANSFORM TESTS_OPENGL_SUITES APPEND ".*")
     string(JOIN ":" opengl ${TESTS_OPENGL_SUITES})

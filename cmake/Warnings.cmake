@@ -7,3 +7,9 @@ if(TUMBLEYARD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(TUMBLEYARD_FUZZ)
+  # Every layer carries libFuzzer's coverage counters; only the readers' programs link its main.
+  # clang 14 cannot emit its function-type check for coroutines that also carry coverage ("cannot
+  # represent a difference across sections"); g++ has no such check, so nothing is lost against it.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()

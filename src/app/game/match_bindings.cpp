@@ -158,7 +158,7 @@ void MatchBindings::SetLanguageEventSent() { _game.SetLanguageEventSent(); }
 void MatchBindings::ShowConnectingOverlay() { ShowScreen(ScreenSlot::ConnectingOverlay); }
 
 void MatchBindings::BringBackLobby() {
-  _game.ForgetChallengedFriend();
+  _game.ForgetFriendToChallenge();
   HideScreen(ScreenSlot::ConnectingOverlay);
   ShowScreen(ScreenSlot::MainMenu);
   HideScreen(ScreenSlot::SearchingPlayersDialog);

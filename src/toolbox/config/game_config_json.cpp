@@ -2,6 +2,7 @@
 
 #include "toolbox/config/game_config_json.h"
 #include "toolbox/config/json_fields.h"
+#include "wire/config/platform_override.h"
 
 namespace Kestrune::Tumbleyard {
 
@@ -125,6 +126,19 @@ std::shared_ptr<GameConfig> ReadGameConfig(const Json& object, std::string* erro
 
 std::shared_ptr<GameConfig> GameConfig::FromJsonText(std::string_view text, std::string* error) {
   return ReadGameConfig(Json::parse(text, nullptr, false), error);
+}
+
+std::shared_ptr<GameConfig> ReadGameConfigText(const std::string& body, std::string* error) {
+  auto object = Json::parse(body, nullptr, false);
+  auto config = ReadGameConfig(object, error);
+  if (!config || config->androidOverride.empty()) return config;
+  auto override = Json::parse(config->androidOverride, nullptr, false);
+  if (!override.is_object()) {
+    if (error != nullptr) *error = "the platform override is no JSON object";
+    return nullptr;
+  }
+  wire::config::MergeConfigOverride(object, override);
+  return ReadGameConfig(object, error);
 }
 
 }  // namespace Kestrune::Tumbleyard

@@ -4,7 +4,6 @@
 #include "toolbox/config/url_join.h"
 #include "toolbox/downloads/download_manager.h"
 #include "toolbox/logging/log.h"
-#include "wire/config/platform_override.h"
 
 namespace Kestrune::Tumbleyard {
 
@@ -29,18 +28,7 @@ void EndLoad(bool success) {
 
 std::shared_ptr<GameConfig> ReadWithOverride(const std::string& body) {
   std::string error;
-  auto object = Json::parse(body, nullptr, false);
-  auto config = ReadGameConfig(object, &error);
-  if (config && !config->androidOverride.empty()) {
-    auto override = Json::parse(config->androidOverride, nullptr, false);
-    if (!override.is_object()) {
-      error = "the platform override is no JSON object";
-      config = nullptr;
-    } else {
-      wire::config::MergeConfigOverride(object, override);
-      config = ReadGameConfig(object, &error);
-    }
-  }
+  auto config = ReadGameConfigText(body, &error);
   if (!config) Log::Error("GameConfig::LoadGameConfig config is unreadable => {0}", error);
   return config;
 }

@@ -114,10 +114,7 @@ void StandInWorld::Restart() {
 
 void StandInWorld::Attach(engine::World& world, std::optional<server::rooms::LinkDelays> delays) {
   clocks_.push_back(world.clock);
-  const auto answer = [this](const server::http::ServiceRequest& request) {
-    CatchUp();
-    return services_->router.Answer(request);
-  };
+  const auto answer = [this](const server::http::ServiceRequest& request) { return Answer(request); };
   const HttpDelays http =
       delays ? HttpDelays{delays->minMs, delays->maxMs} : HttpDelays{options_.minDelayMs, options_.maxDelayMs};
   world.http = std::make_shared<InProcessHttpTransport>(answer, world.clock, options_.seed * 1000 + ++attached_, http);
@@ -143,6 +140,11 @@ void StandInWorld::SetRoomsReachable(const engine::World& world, bool reachable)
 }
 
 server::backend::Backend& StandInWorld::Backend() { return services_->backend; }
+
+server::http::ServiceReply StandInWorld::Answer(const server::http::ServiceRequest& request) {
+  CatchUp();
+  return services_->router.Answer(request);
+}
 
 void StandInWorld::SettleForwarded() {
   CatchUp();

@@ -10,6 +10,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
+#include "server/http/service_request.h"
 #include "support/stand_in/in_process_room_transport.h"
 
 namespace server::backend {
@@ -40,6 +41,8 @@ class StandInWorld {
   // range, or the device's own when given.
   void Attach(engine::World& world, std::optional<server::rooms::LinkDelays> delays = std::nullopt);
   server::backend::Backend& Backend();
+  // One request answered as a device's would be, at the world's present time.
+  server::http::ServiceReply Answer(const server::http::ServiceRequest& request);
   // The device's room link is lost at once, both ways, as when its network goes.
   void SeverRoomLink(const engine::World& world);
   // The device's network comes and goes: while unreachable, every room link it opens is lost at once.
