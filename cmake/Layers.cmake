@@ -39,6 +39,8 @@ function(tumbleyard_tests layer)
   add_executable(${layer}_tests ${sources})
   target_link_libraries(${layer}_tests PRIVATE ${layer} test_support ${TESTS_LIBRARIES} GTest::gtest_main GTest::gmock)
   set_target_properties(${layer}_tests PROPERTIES ENABLE_EXPORTS ON)  # stack sections name their frames
+  # Test data is found from the source tree, whatever folder the tests run in.
+  target_compile_definitions(${layer}_tests PRIVATE TUMBLEYARD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   tumbleyard_test_environment(environment)
   if(TESTS_OPENGL_SUITES)
     list(TRANSFORM TESTS_OPENGL_SUITES APPEND ".*")

@@ -51,8 +51,6 @@ void RegisterToolkitTypes(engine::TypeRegistry& types) {
   types.Of<AutoRotate>();
   types.Of<Utils::AutoStretchSprite>();
   types.Of<BlendingEffect>();
-  // Scenes mark their row templates as pooled.
-  types.Of<PlinthPooler::PoolableGameObject>();
 }
 
 }  // namespace CorbelEngine

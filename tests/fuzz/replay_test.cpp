@@ -38,8 +38,8 @@ TEST_P(ReplayTest, EveryStoredInputIsReadSafely) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, ReplayTest, ::testing::ValuesIn(Readers().begin(), Readers().end()),
-                         [](const ::testing::TestParamInfo<Reader>& info) {
-                           std::string name(info.param.name);
+                         [](const ::testing::TestParamInfo<Reader>& reader) {
+                           std::string name(reader.param.name);
                            std::erase(name, '-');
                            return name;
                          });

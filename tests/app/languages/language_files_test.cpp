@@ -28,7 +28,7 @@ using testing_support::KeySource;
 // The repository: above the content folder that the tests are given, else above this file.
 std::filesystem::path Root() {
   if (const char* content = std::getenv("TUMBLEYARD_CONTENT")) return std::filesystem::path(content).parent_path();
-  return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "..";
+  return std::filesystem::path(TUMBLEYARD_SOURCE_DIR);
 }
 
 const std::filesystem::path kRoot = Root();

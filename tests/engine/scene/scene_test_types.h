@@ -67,7 +67,7 @@ class SceneDevice {
   SceneDevice() : clock_(std::make_shared<engine::ManualClock>()) {
     engine::World world;
     world.clock = clock_;
-    world.assetsFolder = std::filesystem::path(__FILE__).parent_path() / "data";
+    world.assetsFolder = std::filesystem::path(TUMBLEYARD_SOURCE_DIR) / "tests" / "engine" / "scene" / "data";
     runtime_ = std::make_unique<engine::Runtime>(std::move(world));
     runtime_->Types().Of<Label>();
     runtime_->Types().Of<Counter>();

@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content";
+const std::filesystem::path kContent = std::filesystem::path(TUMBLEYARD_SOURCE_DIR) / "content";
 
 class HostRoutingTest : public testing::Test {
  protected:

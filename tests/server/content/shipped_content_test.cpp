@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "content";
+const std::filesystem::path kContent = std::filesystem::path(TUMBLEYARD_SOURCE_DIR) / "content";
 constexpr std::string_view kBase = "https://content.tumbleyard.test/";
 
 nlohmann::json Config() {
