@@ -88,6 +88,8 @@ SocialReply SocialDirectory::Handle(std::string_view method, std::string_view pa
   if (body.size() > wire::backend::endpoints::kMaxRequestBytes) return Refuse(413, "the request is too long");
   const auto parts = SplitPath(path);
   if (!parts) return Refuse(404, "no such node");
+  // A member's picture is public: an image is fetched as a page would fetch it, with no token.
+  if (parts->second == "picture" && parts->first != "me") return Picture(method, parts->first);
   const auto token = BearerToken(authorization);
   if (!token) return Refuse(401, "an access token is required");
   SocialReply reply;
@@ -112,6 +114,15 @@ SocialReply SocialDirectory::Handle(std::string_view method, std::string_view pa
       // The reason stays here: it may name files or SQL.
       reply = Refuse(500, "the directory could not answer");
     }
+  });
+  return reply;
+}
+
+SocialReply SocialDirectory::Picture(std::string_view method, std::string_view node) {
+  if (method != "GET") return Refuse(405, "only GET is answered");
+  SocialReply reply = Refuse(404, "no such member");
+  backend_.Serve([&](backend::BackendContext& /*context*/) {
+    if (users_->ById(node)) reply = {302, {}, std::string(kPictureAddress)};
   });
   return reply;
 }

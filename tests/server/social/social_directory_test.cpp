@@ -34,6 +34,11 @@ TEST_F(SocialDirectoryTest, MembersAreKnownByTheirSecretAndSeeEveryoneElse) {
   ASSERT_EQ(friends.body["data"].size(), 1U);
   EXPECT_EQ(friends.body["data"][0]["id"], ada);
   EXPECT_EQ(Send("GET", "/v2.11/" + bob, "secret-ada").body["first_name"], "Bob");
+  // Pictures are fetched like any image, without a token.
+  const auto picture = directory_.Handle("GET", "/v2.11/" + bob + "/picture", "type=square", "", "");
+  EXPECT_EQ(picture.status, 302);
+  EXPECT_FALSE(picture.location.empty());
+  EXPECT_EQ(directory_.Handle("GET", "/v2.11/nobody/picture", "", "", "").status, 404);
   EXPECT_TRUE(directory_.Verify(ada, "secret-ada"));
   EXPECT_FALSE(directory_.Verify(ada, "secret-bob"));
 }
