@@ -58,6 +58,7 @@ void Game::initialize() {
   SingletonBehaviour::initialize();
   _startup.Start();
   _RegisterUICallbacks();
+  _purchases.Install();
   _countries.LoadCountryData();
   Kestrune::Ludo::Gameplay::GameplayManager::initializeGlobal();
 }
@@ -75,6 +76,7 @@ void Game::_RegisterUICallbacks() {
     });
   }
   _RegisterMenuCallbacks();
+  _RegisterShopCallbacks();
 }
 
 void Game::Update() {

@@ -9,6 +9,7 @@
 #include "app/options/game_info.h"
 #include "app/options/game_options.h"
 #include "app/profile/player_level.h"
+#include "app/spin/lucky_spin_ui.h"
 #include "match/screens/in_game_ui.h"
 #include "match/ui/ui_controller.h"
 #include "services/account/account_manager.h"
@@ -147,11 +148,12 @@ void Game::ShowConnectingScreenAndJoin(std::int64_t bet) {
 }
 
 void Game::UpdateUIForInvetory(bool smooth) {
+  if (auto* lobby = Lobby()) {
+    lobby->SetCoinBalance(PlayerCoins(), smooth);
+    lobby->SetGemBalance(PlayerGems(), smooth);
+  }
   if (auto* match = UIController::Instance().InGameUI()) match->SetGems(PlayerGems());
-  auto* lobby = Lobby();
-  if (lobby == nullptr) return;
-  lobby->SetCoinBalance(PlayerCoins(), smooth);
-  lobby->SetGemBalance(PlayerGems(), smooth);
+  if (auto* spin = UIController::Instance().LuckySpin<LuckySpinUI>()) spin->UpdateSpinUI();
 }
 
 void Game::FillLobby() {

@@ -32,7 +32,10 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
         .Handler("OnClickPlayOnline", &MainMenuUI::OnClickPlayOnline)
         .Handler("OnClickPlayPrivate", &MainMenuUI::OnClickPlayPrivate)
         .Handler("OnClickPlayLocal", &MainMenuUI::OnClickPlayLocal)
-        .Handler("OnClickPlayOffline", &MainMenuUI::OnClickPlayOffline);
+        .Handler("OnClickPlayOffline", &MainMenuUI::OnClickPlayOffline)
+        .Handler("OnClickBuyCoins", &MainMenuUI::OnClickBuyCoins)
+        .Handler("OnClickBuyGems", &MainMenuUI::OnClickBuyGems)
+        .Handler("OnClickDailyBonus", &MainMenuUI::OnClickDailyBonus);
   }
 
   MainMenuUI() : Screen({.id = "main-menu", .transitionId = "transition-fade"}) {}
@@ -67,6 +70,16 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
   void OnClickPlayLocal() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnPlayLocalCallback); }
   void OnClickPlayOffline() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnPlayOfflineCallback); }
 
+  // The shop's "+" buttons beside the balances, and the lucky spin.
+  void SetOnBuyCoinsButtonClickedCallback(Action callback) { OnBuyCoinsButtonClickedCallback = std::move(callback); }
+  void SetOnBuyGemsButtonClickedCallback(Action callback) { OnBuyGemsButtonClickedCallback = std::move(callback); }
+  void SetOnDailyBonusButtonClickedCallback(Action callback) {
+    OnDailyBonusButtonClickedCallback = std::move(callback);
+  }
+  void OnClickBuyCoins() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnBuyCoinsButtonClickedCallback); }
+  void OnClickBuyGems() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnBuyGemsButtonClickedCallback); }
+  void OnClickDailyBonus() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnDailyBonusButtonClickedCallback); }
+
  private:
   engine::Handle<Kestrune::Tumbleyard::UI::ImageLoadingUI> m_BGImage;
   engine::Handle<Kestrune::Tumbleyard::UI::ImageLoadingUI> m_Avatar;
@@ -84,6 +97,9 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
   Action OnPlayPrivateCallback;
   Action OnPlayLocalCallback;
   Action OnPlayOfflineCallback;
+  Action OnBuyCoinsButtonClickedCallback;
+  Action OnBuyGemsButtonClickedCallback;
+  Action OnDailyBonusButtonClickedCallback;
 };
 
 }  // namespace app
