@@ -23,6 +23,7 @@
 #include "toolkit/localization/localized_string.h"
 #include "toolkit/localization/vox_localization.h"
 #include "toolkit/observable.h"
+#include "toolkit/pooling/poolable_game_object.h"
 
 namespace CorbelEngine {
 
@@ -49,6 +50,7 @@ void RegisterToolkitTypes(engine::TypeRegistry& types) {
   types.Of<AutoRotate>();
   types.Of<Utils::AutoStretchSprite>();
   types.Of<BlendingEffect>();
+  types.Of<PlinthPooler::PoolableGameObject>();
 }
 
 }  // namespace CorbelEngine

@@ -1,5 +1,6 @@
 #include "tour/tour_stops.h"
 
+#include "app/shop/iap_screen_ui.h"
 #include "app/startup/loading_ui.h"
 #include "engine/core/runtime.h"
 
@@ -14,6 +15,16 @@ bool LoadingUnderWay(engine::Runtime& runtime) {
   return loading != nullptr && loading->Bar().Bar() > 0.05;
 }
 
+// The shop is taken once its rows have come in, prices and all.
+bool ShopFilled(engine::Runtime& runtime) {
+  const auto* shop = runtime.FindObjectOfType<app::IAPScreenUI>();
+  if (shop == nullptr || shop->Rows().empty()) return false;
+  for (const auto* row : shop->Rows()) {
+    if (!row->Owner().ActiveSelf() || row->Cost().empty()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<Stop> TourStops() {
@@ -25,6 +36,11 @@ std::vector<Stop> TourStops() {
       Tap(NthButton("PlatformDialog", "Card/Buttons", 0), OnTop("message-dialog")).Saved(),
       Tap(ById("message-dialog.message-dialog-red"), OnTop("login")),
       Tap(ById("login.login-guest"), OnTop("main-menu")).Saved(),
+      // The shop and the lucky spin, from the lobby's buttons.
+      Tap(ById("main-menu.main-menu-buy-coins"), OnTop("iap").And(ShopFilled)).Saved(),
+      Tap(ById("iap.iap-back"), OnTop("main-menu")),
+      Tap(ById("main-menu.main-menu-lucky-spin"), OnTop("lucky-spin")).Saved(),
+      Tap(ById("lucky-spin.lucky-spin-close"), OnTop("main-menu")),
       Tap(ById("main-menu.main-menu-online"), OnTop("game-options")).Saved(),
       Tap(ById("game-options.game-options-rules"), OnTop("game-info")).Saved(),
       Tap(ById("game-info.game-info-ok"), OnTop("game-options")),

@@ -41,6 +41,7 @@ class SlotMachineScroller : public engine::Component {
   void PrepareSlots();
   void Simulate();
   void SimulateEnd() { m_bStop = true; }
+  bool StopRequested() const { return m_bStop; }
   // A slot id that matches no cell stops the reel on the bad-luck cell.
   void setTargetSlotID(std::string_view a_ID);
   void reset();

@@ -32,10 +32,10 @@ class AppWindow : public ::testing::Test {
   static constexpr glm::ivec2 kWindow{540, 960};
 
   // Without a window the game runs as it would on a device whose screen is off: nothing is drawn.
-  explicit AppWindow(bool withWindow = true) {
+  explicit AppWindow(bool withWindow = true, glm::ivec2 window = kWindow) {
     engine::World outside;
     outside.clock = clock;
-    if (withWindow) outside.display = testing_support::OffscreenWindow("app", kWindow);
+    if (withWindow) outside.display = testing_support::OffscreenWindow("app", window);
     outside.dataFolder = folder;
     if (const char* assets = std::getenv("TUMBLEYARD_ASSETS")) outside.assetsFolder = assets;
     std::filesystem::create_directories(folder);
