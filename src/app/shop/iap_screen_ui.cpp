@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/game/screen_switch.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/layout_pass.h"
-#include "match/ui/connecting_screen.h"
-#include "match/ui/ui_controller.h"
 #include "services/shop/iap_manager.h"
 #include "services/shop/store_products.h"
 #include "toolbox/logging/log.h"
@@ -21,23 +20,13 @@ namespace {
 using Kestrune::ToolBox::Common::Utilities::Logger::Log;
 using Kestrune::Tumbleyard::IAPItemCustomData;
 using Kestrune::Tumbleyard::IAPManager;
-using Kestrune::Tumbleyard::UI::UIController;
+using Kestrune::Tumbleyard::UI::ScreenSlot;
 using PlinthPooler::GameObjectPool;
 
 constexpr std::string_view kSpinPrizeClass = "lucky_spin";
 constexpr float kBoosterInfoGap = 40;
 constexpr float kFirstRowDelay = 0.25f;
 constexpr float kRowDelayStep = 0.03f;
-
-void SetOverlay(bool shown) {
-  auto* overlay = UIController::Instance().ConnectingOverlay();
-  if (overlay == nullptr) return;
-  if (shown) {
-    overlay->Show();
-  } else {
-    overlay->Hide();
-  }
-}
 
 bool SoldHere(const IAPScreenUI::IAPItemData& item) {
   const std::string platform = item.CustomData ? item.CustomData->Platform : std::string();
@@ -79,7 +68,7 @@ void IAPScreenUI::Show() {
   if (_IsIAPScreenSetup) {
     OnIAPTypeToggleChanged(_currentIAPType == IAPType::NONE ? IAPType::GOLD : _currentIAPType);
   } else {
-    SetOverlay(true);
+    ShowScreen(ScreenSlot::ConnectingOverlay);
   }
 }
 
@@ -97,7 +86,7 @@ void IAPScreenUI::SetBGImage(std::string url) {
 void IAPScreenUI::SetupIAPItems(const std::vector<CatalogItem>& a_items) {
   m_lstIAPItems.clear();
   _IsIAPScreenSetup = true;
-  SetOverlay(false);
+  HideScreen(ScreenSlot::ConnectingOverlay);
   for (const CatalogItem& item : a_items) {
     if (item.itemClass.empty() || item.itemClass == kSpinPrizeClass) continue;
     IAPItemData data = IAPItemData::From(item, {});

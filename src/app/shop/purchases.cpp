@@ -8,11 +8,11 @@
 
 #include "app/game/common_dialogs.h"
 #include "app/game/game.h"
+#include "app/game/screen_switch.h"
 #include "app/shop/iap_screen_ui.h"
 #include "app/shop/xp_booster.h"
 #include "app/spin/lucky_spin_ui.h"
 #include "engine/core/runtime.h"
-#include "match/ui/connecting_screen.h"
 #include "match/ui/ui_controller.h"
 #include "platform/analytics/design_events.h"
 #include "platform/analytics/named_events.h"
@@ -34,19 +34,10 @@ using Kestrune::ToolBox::Common::Utilities::Helpers;
 using Kestrune::Tumbleyard::IAPItemData;
 using Kestrune::Tumbleyard::IAPManager;
 using Kestrune::Tumbleyard::IAPType;
+using Kestrune::Tumbleyard::UI::ScreenSlot;
 using Kestrune::Tumbleyard::UI::UIController;
 
 IAPScreenUI* Shop() { return UIController::Instance().IAPScreen<IAPScreenUI>(); }
-
-void SetOverlay(bool shown) {
-  auto* overlay = UIController::Instance().ConnectingOverlay();
-  if (overlay == nullptr) return;
-  if (shown) {
-    overlay->Show();
-  } else {
-    overlay->Hide();
-  }
-}
 
 std::chrono::system_clock::time_point Now() {
   return std::chrono::system_clock::time_point(std::chrono::milliseconds(Helpers::getUnixEpochTimestampMS()));
@@ -106,7 +97,7 @@ void Purchases::_onCatalogFetched(bool aSuccess, const std::vector<CatalogItem>*
     _catalogFailed = true;
     // A shop waiting for its first catalogue would otherwise wait under the overlay for good.
     if (shop != nullptr && shop->IsShown() && !shop->IsSetUp()) {
-      SetOverlay(false);
+      HideScreen(ScreenSlot::ConnectingOverlay);
       shop->Hide();
       CommonDialogs::ShowNetworkError("shop_load_error");
     }
@@ -124,10 +115,10 @@ void Purchases::_onReadyToPurchase(bool aSuccess, const std::vector<CatalogItem>
 }
 
 void Purchases::_initiatePurchace(std::string a_strItemID) {
-  SetOverlay(true);
+  ShowScreen(ScreenSlot::ConnectingOverlay);
   engine::Handle<Game> game = &_game;
   ShownWallet::RefreshInventory([game, itemId = std::move(a_strItemID)](ReturnCode) {
-    SetOverlay(false);
+    HideScreen(ScreenSlot::ConnectingOverlay);
     if (game) game->Shopping().BuyUnlessBoosterRuns(itemId);
   });
 }
@@ -142,7 +133,7 @@ void Purchases::BuyUnlessBoosterRuns(const std::string& itemId) {
     CommonDialogs::ShowBoosterAlreadyActiveDialog(MiscUtility::getTimeToString(running->ExpiryDate()));
     return;
   }
-  SetOverlay(true);
+  ShowScreen(ScreenSlot::ConnectingOverlay);
   IAPManager::InitiatePurchase(itemId);
 }
 
@@ -161,7 +152,7 @@ std::string Purchases::ItemTypeText(std::string_view productId) {
 
 void Purchases::_onPurchaseComplete(bool aSuccess, const Product& aProduct,
                                     std::optional<platform::store::PurchaseFailureReason> /*aReason*/) {
-  SetOverlay(false);
+  HideScreen(ScreenSlot::ConnectingOverlay);
   if (!aSuccess) {
     CommonDialogs::ShowIAPFailError();
     return;

@@ -13,7 +13,6 @@
 #include "platform/analytics/named_events.h"
 #include "services/account/account_manager.h"
 #include "services/web/orvanta_helpers.h"
-#include "toolbox/config/game_config.h"
 #include "toolbox/config/game_profile.h"
 #include "toolbox/util/misc_utility.h"
 #include "toolkit/localization/vox_localization.h"
@@ -31,12 +30,6 @@ using platform::analytics::ResourceFlow;
 
 LuckySpinUI* Popup() { return UIController::Instance().LuckySpin<LuckySpinUI>(); }
 
-std::int64_t GemsForSpin() {
-  const auto config = Kestrune::Tumbleyard::GameConfig::Config();
-  auto* slots = config ? config->SlotsData() : nullptr;
-  return slots != nullptr ? slots->GemsForSpin : 0;
-}
-
 std::map<std::string, std::string> RequestEntries() {
   return {{std::string(OrvantaHelpers::ParamGameId),
            Kestrune::GameProfile::GameProfileHandler::CurrentProfile().PlayFabAppID()},
@@ -45,7 +38,7 @@ std::map<std::string, std::string> RequestEntries() {
 
 void ReportSpin(const OrvantaData& data) {
   auto& runtime = engine::Runtime::Current();
-  const std::int64_t price = GemsForSpin();
+  const std::int64_t price = LuckySpinUI::GemsForSpin();
   runtime.Local<platform::analytics::NamedEvents>().Event(
       "vc-used", {{"type", std::string("gems")}, {"used-on", std::string("lucky-spin")}, {"value", price}});
   auto& design = runtime.Local<platform::analytics::DesignEvents>();
@@ -71,7 +64,7 @@ void LuckySpin::InstallSpinButton() {
 void LuckySpin::Spin() {
   auto* popup = Popup();
   if (popup == nullptr) return;
-  if (_game.PlayerGems() < GemsForSpin()) {
+  if (_game.PlayerGems() < LuckySpinUI::GemsForSpin()) {
     _game.Shopping().ShowShop(Kestrune::Tumbleyard::IAPType::GEMS);
     return;
   }

@@ -12,13 +12,13 @@ namespace {
 using CorbelEngine::Localization::VoxLocalization;
 using Kestrune::ToolBox::Common::Utilities::Logger::Log;
 
-std::int64_t GemsForSpin() {
+}  // namespace
+
+std::int64_t LuckySpinUI::GemsForSpin() {
   const auto config = Kestrune::Tumbleyard::GameConfig::Config();
   auto* slots = config ? config->SlotsData() : nullptr;
   return slots != nullptr ? slots->GemsForSpin : 0;
 }
-
-}  // namespace
 
 void LuckySpinUI::Awake() {
   Screen::Awake();

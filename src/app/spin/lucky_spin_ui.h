@@ -57,6 +57,8 @@ class LuckySpinUI : public Kestrune::Tumbleyard::UI::Screen {
   void StopSlotMachine(Action OnSlotMachineStop, const std::vector<std::string>& a_EndSlotID);
   void StopSlotMachineImmediate();
   void UpdateSpinUI();
+  // The price of a spin in gems, from the configuration.
+  static std::int64_t GemsForSpin();
   const std::vector<engine::Handle<SlotMachineScroller>>& Reels() const { return m_SlotMachines; }
 
  private:

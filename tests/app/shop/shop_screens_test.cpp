@@ -49,15 +49,6 @@ class ShopScreens : public app_testing::AppWindow {
     Steps(10);
   }
 
-  std::int64_t Stored(std::string_view currency) {
-    std::int64_t balance = 0;
-    const std::string id = AccountManager::LocalPlayer().Id();
-    world.Backend().Serve([&](server::backend::BackendContext& context) {
-      balance = context.wallet.Balances(id)[std::string(currency)];
-    });
-    return balance;
-  }
-
   static app::IAPItemUI* Row(std::string_view id) {
     for (app::IAPItemUI* row : Shop()->Rows()) {
       if (row->ID() == id) return row;
@@ -85,14 +76,6 @@ class ShopScreens : public app_testing::AppWindow {
   void CloseDialog() {
     Dialog()->OnGreenButtonClicked();
     ASSERT_TRUE(RunUntil([] { return !DialogShown(); }));
-  }
-  void Choose(std::string_view id) {
-    engine::GameObject* object = runtime->Local<engine::SceneLibrary>().FindById(id);
-    ASSERT_NE(object, nullptr) << id;
-    auto* toggle = object->GetComponent<engine::ui::Toggle>();
-    ASSERT_NE(toggle, nullptr) << id;
-    toggle->SetIsOn(true);
-    Steps(10);
   }
   static std::string Shown(std::int64_t amount) { return MiscUtility::ConvertToCurrencyStringFrom10K(amount); }
 };

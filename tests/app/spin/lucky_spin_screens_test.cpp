@@ -45,17 +45,10 @@ class SpinFixture : public app_testing::AppWindow {
   }
   // The spin button's own click, without letting time pass.
   void TapSpin() {
-    auto* button = runtime->Local<engine::SceneLibrary>().FindById("lucky-spin.lucky-spin-spin")
+    auto* button = runtime->Local<engine::SceneLibrary>()
+                       .FindById("lucky-spin.lucky-spin-spin")
                        ->GetComponent<engine::ui::Button>();
     button->OnClick().Invoke(button->Owner());
-  }
-  std::int64_t Stored(std::string_view currency) {
-    std::int64_t balance = 0;
-    const std::string id = AccountManager::LocalPlayer().Id();
-    world.Backend().Serve([&](server::backend::BackendContext& context) {
-      balance = context.wallet.Balances(id)[std::string(currency)];
-    });
-    return balance;
   }
   static bool Owns(std::string_view itemId) {
     for (const auto& item : AccountManager::LocalPlayer().Inventory()) {
