@@ -28,6 +28,11 @@ void Game::_RegisterShopCallbacks() {
       ReportClick("iap-gems", "user-click:iap-gems");
       _purchases.ShowShop(IAPType::GEMS);
     });
+    lobby->SetOnBuyXPBoosterClickedCallback([this, lobby] {
+      ReportClick("iap-xpbooster", "user-click:iap-xpbooster");
+      lobby->HideXPBoosterInfo();
+      _purchases.ShowShop(IAPType::XP_BOOSTER);
+    });
     lobby->SetOnBuyCoinsButtonClickedCallback([this] {
       ReportClick("iap-gold", "user-click:iap-gold");
       _purchases.ShowShop(IAPType::GOLD);

@@ -30,7 +30,6 @@ using Kestrune::Tumbleyard::UI::UIController;
 // rules, pressing the screens' own buttons as a player would.
 class LobbyScreens : public app_testing::AppWindow {
  protected:
-
   void PressBack() {
     Kestrune::Tumbleyard::UI::BackButtonHandler::ProcessBackKey();
     Steps(30);

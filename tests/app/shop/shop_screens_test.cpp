@@ -135,16 +135,36 @@ TEST_F(ShopScreens, ASecondBoosterIsRefusedWhileTheFirstRunsButOtherPacksAreNot)
   ASSERT_EQ(Shop()->Rows().size(), 1U);
   Shot("shop-booster");
 
+  EXPECT_FALSE(Lobby()->XPBoostShown());
+  EXPECT_EQ(Lobby()->XPBoosterActiveText(), VoxLocalization::GetValueOf("inactive", true));
   BuyAndConfirm("xpboost_24h");
   EXPECT_EQ(Dialog()->Message(),
             VoxLocalization::GetFormatedValueOf("purchase_msg", VoxLocalization::GetValueOf("xp_booster", true)));
   CloseDialog();
 
+  // The lobby shows the booster it now holds, and its panel leads back to the booster's tab.
+  Click("iap.iap-back");
+  ASSERT_TRUE(RunUntil([] { return Lobby()->XPBoostShown() && !Shop()->IsShown(); }));
+  Click("main-menu.main-menu-booster-tap");
+  ASSERT_TRUE(RunUntil([] { return Lobby()->XPBoosterInfoShown() && !OverlayShown(); }));
+  EXPECT_EQ(Lobby()->XPBoosterActiveText(), VoxLocalization::GetValueOf("active", true));
+  // The panel re-read the inventory, so its items are those of the answer.
+  const auto* booster = app::FindXPBooster(AccountManager::LocalPlayer().Inventory());
+  ASSERT_NE(booster, nullptr);
+  EXPECT_EQ(Lobby()->XPBoosterTime(), MiscUtility::getTimeTo(booster->ExpiryDate()));
+  Steps(30);
+  Shot("lobby-booster");
+  Click("main-menu.main-menu-booster-buy");
+  ASSERT_TRUE(Shop()->IsShown());
+  EXPECT_EQ(Shop()->CurrentType(), IAPType::XP_BOOSTER);
+  EXPECT_FALSE(Lobby()->XPBoosterInfoShown());
+  Steps(30);
+
   TapBuy("xpboost_24h");
   ASSERT_TRUE(RunUntil([] { return DialogShown() && !OverlayShown(); }));
   EXPECT_EQ(Sheet(), nullptr);
   EXPECT_EQ(Dialog()->Title(), VoxLocalization::GetValueOf("ERROR", true));
-  const auto* booster = app::FindXPBooster(AccountManager::LocalPlayer().Inventory());
+  booster = app::FindXPBooster(AccountManager::LocalPlayer().Inventory());
   ASSERT_NE(booster, nullptr);
   EXPECT_EQ(Dialog()->Message(), VoxLocalization::GetFormatedValueOf(
                                      "xp_booster_already_active", MiscUtility::getTimeToString(booster->ExpiryDate())));
