@@ -72,8 +72,6 @@ void IAPScreenUI::Show() {
   }
 }
 
-void IAPScreenUI::Hide() { Screen::Hide(); }
-
 void IAPScreenUI::OnBackButtonPressed() {
   Screen::OnBackButtonPressed();
   Hide();

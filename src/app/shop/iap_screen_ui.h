@@ -42,8 +42,6 @@ class IAPScreenUI : public Kestrune::Tumbleyard::UI::Screen {
 
   void Show(IAPType a_type);
   void Show() override;
-  void Hide() override;
-  using Screen::Hide;
   void OnBackButtonPressed() override;
 
   // The catalogue's packs, without prices; the spin's prizes and items of no kind are left out.

@@ -1,5 +1,6 @@
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,60 @@ TEST_F(ShopScreens, AShopWaitingForACatalogueThatFailsClosesWithTheErrorDialog) 
   EXPECT_FALSE(OverlayShown());
   EXPECT_FALSE(Shop()->IsShown());
   EXPECT_EQ(Dialog()->Message(), VoxLocalization::GetValueOf("shop_load_error", true));
+}
+
+}  // namespace
+
+namespace {
+
+class ShopRows : public app_testing::AppWindow {
+ protected:
+  ShopRows() : AppWindow(false) {}
+
+  static wire::backend::CatalogItem Item(std::string id, std::string itemClass, std::string customData) {
+    wire::backend::CatalogItem item;
+    item.itemId = std::move(id);
+    item.itemClass = std::move(itemClass);
+    item.displayName = item.itemId;
+    item.customData = std::move(customData);
+    return item;
+  }
+};
+
+TEST_F(ShopRows, ACatalogueBecomesRowsOfItsOwnKindForThisPlatformInTheirOrder) {
+  SignInToLobby();
+  auto* shop = UIController::Instance().IAPScreen<app::IAPScreenUI>();
+  ASSERT_TRUE(RunUntil([shop] { return shop->IsSetUp(); }));
+  shop->SetupIAPItems({
+      Item("late", "gold", R"({"order": 3, "oldValue": "was 9", "tagline": "hot", "percent": 0})"),
+      Item("early", "Gold", R"({"order": 1, "oldValue": "", "percent": 50, "platform": "android"})"),
+      Item("elsewhere", "gold", R"({"order": 2, "platform": "ios"})"),
+      Item("plain", "gold", ""),
+      Item("prize", "lucky_spin", R"({"order": 0})"),
+      Item("unnamed", "", R"({"order": 0})"),
+      Item("strange", "stickers", R"({"order": 0})"),
+      Item("gem", "gems", R"({"order": 0})"),
+  });
+  shop->Show(IAPType::GOLD);
+  Steps(40);
+  std::vector<std::string> ids;
+  for (const auto* row : shop->Rows()) ids.push_back(row->ID());
+  EXPECT_EQ(ids, (std::vector<std::string>{"plain", "early", "late"}));
+  EXPECT_EQ(shop->IAPItems().size(), 5U);  // the spin's prize, the classless and the strange one are left out
+  const auto rows = shop->Rows();
+  EXPECT_EQ(rows[2]->OldValue(), "was 9");
+  EXPECT_EQ(rows[2]->Tag(), VoxLocalization::GetValueOf("hot", true));
+  EXPECT_FALSE(rows[2]->MultiplierShown());
+  EXPECT_EQ(rows[1]->OldValue(), "");
+  EXPECT_FALSE(rows[1]->TagShown());
+  EXPECT_TRUE(rows[1]->MultiplierShown());
+  EXPECT_EQ(rows[1]->MultiplierText(), VoxLocalization::GetFormatedValueOf("multiplier_percent", "50"));
+
+  shop->Hide();
+  Steps(30);
+  shop->Show(IAPType::NONE);
+  Steps(5);
+  EXPECT_EQ(shop->CurrentType(), IAPType::GOLD);
 }
 
 }  // namespace
