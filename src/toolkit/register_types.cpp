@@ -51,6 +51,7 @@ void RegisterToolkitTypes(engine::TypeRegistry& types) {
   types.Of<AutoRotate>();
   types.Of<Utils::AutoStretchSprite>();
   types.Of<BlendingEffect>();
+  types.Of<PlinthPooler::PoolableGameObject>();
 }
 
 }  // namespace CorbelEngine

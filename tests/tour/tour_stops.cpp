@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/shop/iap_screen_ui.h"
 #include "app/startup/loading_ui.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
@@ -93,74 +94,92 @@ Target CodePanelLobby() {
           }};
 }
 
+// The shop is taken once its rows have come in, prices and all.
+bool ShopFilled(engine::Runtime& runtime) {
+  const auto* shop = runtime.FindObjectOfType<app::IAPScreenUI>();
+  if (shop == nullptr || shop->Rows().empty()) return false;
+  for (const auto* row : shop->Rows()) {
+    if (!row->Owner().ActiveSelf() || row->Cost().empty()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-std::vector<Stop> TourStops() {
-  return {
-      Arrive(OnTop("loading").And(LoadingUnderWay)).Saved().SettledAfter(0),
-      Arrive(OnTop("login")).Saved(),
-      // The social network's own sign-in, turned down: the game says the sign-in failed.
-      Tap(ById("login.login-social"), Appears("PlatformDialog")),
-      Tap(NthButton("PlatformDialog", "Card/Buttons", 0), OnTop("message-dialog")).Saved(),
-      Tap(ById("message-dialog.message-dialog-red"), OnTop("login")),
-      Tap(ById("login.login-guest"), OnTop("main-menu")).Saved(),
-      // Friends need a social account: the friends screen offers the sign-in, which the player takes.
-      Tap(ById("main-menu.main-menu-friends"), OnTop("friends")),
-      Tap(ById("friends.friends-social"), Appears("PlatformDialog")),
-      Type(DialogField(), "Robin", Appears("PlatformDialog")),
-      Tap(NthButton("PlatformDialog", "Card/Buttons", 1), OnTop("main-menu")),
-      Tap(ById("main-menu.main-menu-friends"), OnTop("friends")).Saved(),
-      Tap(ById("friends.friends-body.friends-close"), OnTop("main-menu")),
-      // A private table offers its code and, on its empty seat, the friends to invite.
-      Tap(ById("main-menu.main-menu-private"), OnTop("game-options")),
-      Tap(ById("game-options.game-options-play"), OnTop("in-game")),
-      Tap(SeatInvite(2), OnTop("ingame-friends")).Saved(),
-      Tap(ById("ingame-friends.ingame-friends-body.ingame-friends-close"), OnTop("in-game")),
-      Tap(CodePanelLobby(), OnTop("main-menu")),
-      Tap(ById("main-menu.main-menu-online"), OnTop("game-options")).Saved(),
-      Tap(ById("game-options.game-options-rules"), OnTop("game-info")).Saved(),
-      Tap(ById("game-info.game-info-ok"), OnTop("game-options")),
-      Tap(ById("game-options.game-options-back"), OnTop("main-menu")),
-      Tap(ById("main-menu.main-menu-computer"), OnTop("game-options")),
-      Tap(ById("game-options.game-options-play"), OnTop("in-game")).Saved().SettledAfter(3),
-      // The chat and the purchases of a match.
-      Arrive(OnTop("in-game").And(PlayStarted)),
-      Tap(ChatPart(""), OnTop("chat")).Saved(),
-      Tap(ChatPart("first emoticon"), Picture("in-game-emoticon",
-                                              [](engine::Runtime& runtime) {
-                                                ui::PlayerUI* seat = OwnSeat();
-                                                return ScreenOnTop(runtime) == "in-game" && seat != nullptr &&
-                                                       seat->EmoticonFigure() != nullptr &&
-                                                       seat->EmoticonFigure()->Data() != nullptr;
-                                              }))
-          .Saved()
-          .SettledAfter(1),
-      Tap(ChatPart(""), OnTop("chat")),
-      Tap(ChatPart("Panel/Tabs/History"), Picture("chat-history",
-                                                  [](engine::Runtime&) {
-                                                    ui::InGameChat* chat = ui::UIController::Instance().InGameChat();
-                                                    return chat != nullptr && chat->CurrentChatWindow() ==
-                                                                                  ui::InGameChat::ChatWindow::HISTORY;
-                                                  }))
-          .Saved(),
-      Back(OnTop("in-game")),
-      Tap(OnOwnSeat("Panel/PowerUp"), Picture("in-game-power-up",
-                                              [](engine::Runtime&) {
-                                                ui::PlayerUI* seat = OwnSeat();
-                                                return seat != nullptr && seat->PowerUpUIShown();
-                                              }))
-          .Saved(),
-      Tap(OnOwnSeat("Panel/PowerUp"), Picture("in-game-power-up-closed",
-                                              [](engine::Runtime&) {
-                                                ui::PlayerUI* seat = OwnSeat();
-                                                return seat != nullptr && !seat->PowerUpUIShown();
-                                              })),
-      Tap(OnOwnSeat("Panel/PowerUp/Info"), OnTop("power-up-info")).Saved(),
-      Back(OnTop("in-game")),
-      // Nobody taps: the seat played here dawdles through its turns until the match is over.
-      Arrive(OnTop("end-game")).PlayedFor(3600).Saved().SettledAfter(2),
-      Tap(ById("end-game.end-game-lobby"), OnTop("main-menu")),
-  };
+std::vector<Stop> TourStops(){
+    return {
+               Arrive(OnTop("loading").And(LoadingUnderWay)).Saved().SettledAfter(0),
+               Arrive(OnTop("login")).Saved(),
+               // The social network's own sign-in, turned down: the game says the sign-in failed.
+               Tap(ById("login.login-social"), Appears("PlatformDialog")),
+               Tap(NthButton("PlatformDialog", "Card/Buttons", 0), OnTop("message-dialog")).Saved(),
+               Tap(ById("message-dialog.message-dialog-red"), OnTop("login")),
+               Tap(ById("login.login-guest"), OnTop("main-menu")).Saved(),
+               // Friends need a social account: the friends screen offers the sign-in, which the player takes.
+               Tap(ById("main-menu.main-menu-friends"), OnTop("friends")),
+               Tap(ById("friends.friends-social"), Appears("PlatformDialog")),
+               Type(DialogField(), "Robin", Appears("PlatformDialog")),
+               Tap(NthButton("PlatformDialog", "Card/Buttons", 1), OnTop("main-menu")),
+               Tap(ById("main-menu.main-menu-friends"), OnTop("friends")).Saved(),
+               Tap(ById("friends.friends-body.friends-close"), OnTop("main-menu")),
+               // A private table offers its code and, on its empty seat, the friends to invite.
+               Tap(ById("main-menu.main-menu-private"), OnTop("game-options")),
+               Tap(ById("game-options.game-options-play"), OnTop("in-game")),
+               Tap(SeatInvite(2), OnTop("ingame-friends")).Saved(),
+               Tap(ById("ingame-friends.ingame-friends-body.ingame-friends-close"), OnTop("in-game")),
+               Tap(CodePanelLobby(), OnTop("main-menu")),
+           }
+
+           // The shop and the lucky spin, from the lobby's buttons.
+           Tap(ById("main-menu.main-menu-buy-coins"), OnTop("iap").And(ShopFilled))
+               .Saved(),
+           Tap(ById("iap.iap-back"), OnTop("main-menu")),
+           Tap(ById("main-menu.main-menu-lucky-spin"), OnTop("lucky-spin")).Saved(),
+           Tap(ById("lucky-spin.lucky-spin-close"), OnTop("main-menu")),
+           Tap(ById("main-menu.main-menu-online"), OnTop("game-options")).Saved(),
+           Tap(ById("game-options.game-options-rules"), OnTop("game-info")).Saved(),
+           Tap(ById("game-info.game-info-ok"), OnTop("game-options")),
+           Tap(ById("game-options.game-options-back"), OnTop("main-menu")),
+           Tap(ById("main-menu.main-menu-computer"), OnTop("game-options")),
+           Tap(ById("game-options.game-options-play"), OnTop("in-game")).Saved().SettledAfter(3),
+           // The chat and the purchases of a match.
+           Arrive(OnTop("in-game").And(PlayStarted)),
+           Tap(ChatPart(""), OnTop("chat")).Saved(),
+           Tap(ChatPart("first emoticon"), Picture("in-game-emoticon",
+                                                   [](engine::Runtime& runtime) {
+                                                     ui::PlayerUI* seat = OwnSeat();
+                                                     return ScreenOnTop(runtime) == "in-game" && seat != nullptr &&
+                                                            seat->EmoticonFigure() != nullptr &&
+                                                            seat->EmoticonFigure()->Data() != nullptr;
+                                                   }))
+               .Saved()
+               .SettledAfter(1),
+           Tap(ChatPart(""), OnTop("chat")),
+           Tap(ChatPart("Panel/Tabs/History"),
+               Picture("chat-history",
+                       [](engine::Runtime&) {
+                         ui::InGameChat* chat = ui::UIController::Instance().InGameChat();
+                         return chat != nullptr && chat->CurrentChatWindow() == ui::InGameChat::ChatWindow::HISTORY;
+                       }))
+               .Saved(),
+           Back(OnTop("in-game")),
+           Tap(OnOwnSeat("Panel/PowerUp"), Picture("in-game-power-up",
+                                                   [](engine::Runtime&) {
+                                                     ui::PlayerUI* seat = OwnSeat();
+                                                     return seat != nullptr && seat->PowerUpUIShown();
+                                                   }))
+               .Saved(),
+           Tap(OnOwnSeat("Panel/PowerUp"), Picture("in-game-power-up-closed",
+                                                   [](engine::Runtime&) {
+                                                     ui::PlayerUI* seat = OwnSeat();
+                                                     return seat != nullptr && !seat->PowerUpUIShown();
+                                                   })),
+           Tap(OnOwnSeat("Panel/PowerUp/Info"), OnTop("power-up-info")).Saved(),
+           Back(OnTop("in-game")),
+           // Nobody taps: the seat played here dawdles through its turns until the match is over.
+           Arrive(OnTop("end-game")).PlayedFor(3600).Saved().SettledAfter(2),
+           Tap(ById("end-game.end-game-lobby"), OnTop("main-menu")),
+};
 }
 
 }  // namespace tour

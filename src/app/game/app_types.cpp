@@ -5,7 +5,12 @@
 #include "app/lobby/main_menu_ui.h"
 #include "app/options/game_info.h"
 #include "app/options/game_options.h"
+#include "app/shop/iap_item_ui.h"
+#include "app/shop/iap_screen_ui.h"
 #include "app/signin/login_screen_ui.h"
+#include "app/spin/lucky_spin_ui.h"
+#include "app/spin/slot_item.h"
+#include "app/spin/slot_machine_scroller.h"
 #include "app/startup/initializer.h"
 #include "app/startup/loading_initializator.h"
 #include "app/startup/loading_ui.h"
@@ -24,6 +29,11 @@ void RegisterAppTypes(engine::TypeRegistry& types) {
   types.Of<GameInfo>();
   types.Of<FriendsScreenUI>();
   types.Of<Kestrune::Tumbleyard::PushNotificationManager>();
+  types.Of<IAPItemUI>();
+  types.Of<IAPScreenUI>();
+  types.Of<SlotItem>();
+  types.Of<SlotMachineScroller>();
+  types.Of<LuckySpinUI>();
 }
 
 }  // namespace app

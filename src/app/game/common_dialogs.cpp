@@ -5,6 +5,7 @@
 #include "match/ui/message_dialog.h"
 #include "match/ui/ui_controller.h"
 #include "toolbox/logging/log.h"
+#include "toolbox/util/misc_utility.h"
 #include "toolkit/localization/vox_localization.h"
 
 namespace app {
@@ -44,9 +45,11 @@ void CommonDialogs::ShowBoosterAlreadyActiveDialog(std::string_view a_strTimeRem
        {}, "", {});
 }
 
-void CommonDialogs::ShowNotEnoughCoins(std::int64_t bet) {
-  Show("insufficient_funds_ttl", VoxLocalization::GetFormatedValueOf("insufficient_funds_message", std::to_string(bet)),
-       "OK", {}, "", {});
+void CommonDialogs::ShowInsufficientCoinsMessage(std::int64_t a_lRequiredCoins, std::function<void()> openShop) {
+  Show("insufficient_funds_ttl",
+       VoxLocalization::GetFormatedValueOf("insufficient_funds_message",
+                                           MiscUtility::DigitGroup3(std::to_string(a_lRequiredCoins))),
+       "not_now", {}, "buy_gold", std::move(openShop));
 }
 
 void CommonDialogs::ShowFBLoginDialog(std::function<void()> performSocialSignIn) {

@@ -19,8 +19,8 @@ class CommonDialogs {
   static void ShowNetworkError(std::string_view a_strErrorKey);
   static void ShowIAPFailError();
   static void ShowBoosterAlreadyActiveDialog(std::string_view a_strTimeRemaining);
-  // Until the shop is there, a table the player cannot pay for is said so.
-  static void ShowNotEnoughCoins(std::int64_t bet);
+  // A table the player cannot pay for; the green button leads to the shop.
+  static void ShowInsufficientCoinsMessage(std::int64_t a_lRequiredCoins, std::function<void()> openShop);
   static void ShowFBLoginDialog(std::function<void()> performSocialSignIn);
 };
 

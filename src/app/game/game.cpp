@@ -69,6 +69,7 @@ void Game::initialize() {
       [this](Kestrune::Tumbleyard::NotificationList& entries) {
         return _privateTables.onPushNotificationRecieved(entries);
       };
+  _purchases.Install();
   _countries.LoadCountryData();
   Kestrune::Ludo::Gameplay::GameplayManager::initializeGlobal();
 }
@@ -87,6 +88,7 @@ void Game::_RegisterUICallbacks() {
   }
   _RegisterMenuCallbacks();
   _privateTables.RegisterUICallbacks();
+  _RegisterShopCallbacks();
 }
 
 void Game::Update() {

@@ -17,8 +17,10 @@
 #include "app/profile/countries.h"
 #include "app/profile/medals.h"
 #include "app/settings/game_settings.h"
+#include "app/shop/purchases.h"
 #include "app/signin/sign_in.h"
 #include "app/sound/game_sound.h"
+#include "app/spin/lucky_spin.h"
 #include "app/startup/startup_pipeline.h"
 #include "app/themes/image_cache.h"
 #include "app/wallet/shown_wallet.h"
@@ -63,6 +65,8 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
   StartupPipeline& Startup() { return _startup; }
   SignIn& SignInFlow() { return _signIn; }
   ShownWallet& Wallet() { return _wallet; }
+  Purchases& Shopping() { return _purchases; }
+  LuckySpin& Spinning() { return _spin; }
   Countries& CountryTable() { return _countries; }
   Medals& MedalTable() { return _medals; }
   BotProfiles& Bots() { return _bots; }
@@ -111,6 +115,8 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
   // the player should see happen.
   void UpdateUIForInvetory(bool smooth);
   void FillLobby();
+  // A table the player cannot pay for: the dialog offers the shop's coins.
+  void ShowInsufficientCoinsMessage(std::int64_t a_lRequiredCoins);
   // Puts the options screen into its neutral state; a mode's button then opens its own sections.
   void _ResetGameOptions();
   // The rules of the variation selected on the options screen, or of the one given.
@@ -128,6 +134,7 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
 
  private:
   void _RegisterMenuCallbacks();
+  void _RegisterShopCallbacks();
   void ShowOptionsFor(GameType mode, std::string_view headingKey);
   void NameTheLocalSeats(GameOptions& options);
 
@@ -139,6 +146,8 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
   SignIn _signIn{_bindings};
   ShownWallet _wallet{[this](bool smooth) { UpdateUIForInvetory(smooth); }};
   MatchBindings _match{*this};
+  Purchases _purchases{*this};
+  LuckySpin _spin{*this};
   Countries _countries;
   Medals _medals{kMedalCount};
   BotProfiles _bots{_countries};

@@ -15,6 +15,7 @@
 #include "platform/device/link_opener.h"
 #include "services/account/account_manager.h"
 #include "services/ads/ad_manager.h"
+#include "services/shop/iap_manager.h"
 #include "toolbox/config/game_profile.h"
 #include "toolkit/localization/vox_localization.h"
 
@@ -121,6 +122,7 @@ void GameBindings::OpenURL(std::string_view url) { platform::device::OpenLink(ur
 std::string GameBindings::LanguageCode() { return _game.SettingsData().LanguageCode(); }
 
 void GameBindings::PrepareLobby() {
+  Kestrune::Tumbleyard::IAPManager::InitIAPPoducts();
   _game.FillLobby();
   ShowScreen(ScreenSlot::MainMenu);
 }
@@ -131,6 +133,8 @@ void GameBindings::CompleteLobby() {
   const std::string& titleId = Kestrune::GameProfile::GameProfileHandler::CurrentProfile().PlayFabAppID();
   Kestrune::ToolBox::Ads::AdManager::setUserId(titleId + ":" + AccountManager::LocalPlayer().Id());
   _game.Tables().OfferPendingNotifications();
+  _game.Spinning().InstallSpinButton();
+  _game.Spinning().OrvantaRetriveAndShowBonus();
 }
 
 void GameBindings::ShowRatingDialog() { ShowScreen(ScreenSlot::RatingDialog); }

@@ -9,6 +9,8 @@
 #include "app/options/game_info.h"
 #include "app/options/game_options.h"
 #include "app/profile/player_level.h"
+#include "app/shop/booster_display.h"
+#include "app/spin/lucky_spin_ui.h"
 #include "match/screens/in_game_chat.h"
 #include "match/screens/in_game_ui.h"
 #include "match/ui/ui_controller.h"
@@ -154,11 +156,13 @@ void Game::ShowConnectingScreenAndJoin(std::int64_t bet) {
 }
 
 void Game::UpdateUIForInvetory(bool smooth) {
+  if (auto* lobby = Lobby()) {
+    ShowXPBoosterState(*lobby);
+    lobby->SetCoinBalance(PlayerCoins(), smooth);
+    lobby->SetGemBalance(PlayerGems(), smooth);
+  }
   if (auto* match = UIController::Instance().InGameUI()) match->SetGems(PlayerGems());
-  auto* lobby = Lobby();
-  if (lobby == nullptr) return;
-  lobby->SetCoinBalance(PlayerCoins(), smooth);
-  lobby->SetGemBalance(PlayerGems(), smooth);
+  if (auto* spin = UIController::Instance().LuckySpin<LuckySpinUI>()) spin->UpdateSpinUI();
 }
 
 void Game::FillLobby() {

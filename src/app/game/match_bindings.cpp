@@ -37,7 +37,8 @@ GameController* MatchBindings::Controller() const {
 
 void MatchBindings::Launch(const LaunchPlan& plan) {
   if (plan.outcome == LaunchPlan::Outcome::NotEnoughCoins) {
-    CommonDialogs::ShowNotEnoughCoins(plan.bet);
+    HideScreen(ScreenSlot::GameOptions);
+    _game.Shopping().ShowShop(Kestrune::Tumbleyard::IAPType::GOLD);
     return;
   }
   GameController* controller = Controller();

@@ -3,6 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "app/game/game.h"
+#include "app/game/screen_switch.h"
+#include "app/wallet/shown_wallet.h"
 #include "engine/assets/resources.h"
 #include "engine/core/runtime.h"
 
@@ -64,6 +67,57 @@ void MainMenuUI::SetCoinBalance(std::int64_t coins, bool smooth, BalanceCounter:
 
 void MainMenuUI::SetGemBalance(std::int64_t gems, bool smooth, BalanceCounter::Done onComplete) {
   currentGemBalance.Set(gems, smooth, std::move(onComplete));
+}
+
+void MainMenuUI::SetXPBoostURL(std::string url) {
+  if (!m_XPBoostIcon) return;
+  m_XPBoostIcon->Owner().SetActive(!url.empty());
+  if (!url.empty()) m_XPBoostIcon->setImage(std::move(url));
+}
+
+void MainMenuUI::ShowXPBoostWithoutPicture() {
+  if (!m_XPBoostIcon) return;
+  m_XPBoostIcon->Owner().SetActive(true);
+  m_XPBoostIcon->setImageSprite({});
+}
+
+void MainMenuUI::SetXPBoosterActiveText(std::string text) {
+  if (m_XPBoosterActiveText) m_XPBoosterActiveText->SetText(std::move(text));
+}
+
+void MainMenuUI::SetXPBoosterTime(std::string text) {
+  if (m_XPBoosterTimeText) m_XPBoosterTimeText->SetText(std::move(text));
+}
+
+void MainMenuUI::ShowXPBoosterInfo() {
+  using Kestrune::Tumbleyard::UI::ScreenSlot;
+  ShowScreen(ScreenSlot::ConnectingOverlay);
+  engine::Handle<MainMenuUI> self = this;
+  ShownWallet::RefreshInventory([self](ShownWallet::ReturnCode) {
+    HideScreen(ScreenSlot::ConnectingOverlay);
+    if (!self) return;
+    // Whatever the answer, the panel shows what the account record holds.
+    Game::Instance().UpdateUIForInvetory(false);
+    if (!self->m_XPBoosterPanel) return;
+    self->m_XPBoosterPanel->SetActive(true);
+    if (self->m_BoosterInfoScaleTween) {
+      self->m_BoosterInfoScaleTween->SetOnRewind({});
+      Kestrune::Tumbleyard::UI::RestartAnimation(*self->m_BoosterInfoScaleTween, "booster-info-scale");
+    }
+  });
+}
+
+void MainMenuUI::HideXPBoosterInfo() {
+  if (!m_XPBoosterPanel) return;
+  if (!m_BoosterInfoScaleTween) {
+    m_XPBoosterPanel->SetActive(false);
+    return;
+  }
+  engine::Handle<engine::GameObject> panel = m_XPBoosterPanel;
+  m_BoosterInfoScaleTween->SetOnRewind([panel] {
+    if (panel) panel->SetActive(false);
+  });
+  Kestrune::Tumbleyard::UI::PlayAnimationBackwards(*m_BoosterInfoScaleTween, "booster-info-scale");
 }
 
 }  // namespace app

@@ -33,7 +33,18 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
         .Handler("OnClickPlayPrivate", &MainMenuUI::OnClickPlayPrivate)
         .Handler("OnClickPlayLocal", &MainMenuUI::OnClickPlayLocal)
         .Handler("OnClickPlayOffline", &MainMenuUI::OnClickPlayOffline)
-        .Handler("OnBuddiesButtonClicked", &MainMenuUI::OnBuddiesButtonClicked);
+        .Handler("OnBuddiesButtonClicked", &MainMenuUI::OnBuddiesButtonClicked)
+        .Handler("OnClickBuyCoins", &MainMenuUI::OnClickBuyCoins)
+        .Handler("OnClickBuyGems", &MainMenuUI::OnClickBuyGems)
+        .Handler("OnClickDailyBonus", &MainMenuUI::OnClickDailyBonus)
+        .Field("xpBoostIcon", &MainMenuUI::m_XPBoostIcon)
+        .Field("xpBoosterPanel", &MainMenuUI::m_XPBoosterPanel)
+        .Field("boosterInfoScale", &MainMenuUI::m_BoosterInfoScaleTween)
+        .Field("xpBoosterActiveText", &MainMenuUI::m_XPBoosterActiveText)
+        .Field("xpBoosterTimeText", &MainMenuUI::m_XPBoosterTimeText)
+        .Handler("ShowXPBoosterInfo", &MainMenuUI::ShowXPBoosterInfo)
+        .Handler("HideXPBoosterInfo", &MainMenuUI::HideXPBoosterInfo)
+        .Handler("OnClickBuyXPBooster", &MainMenuUI::OnClickBuyXPBooster);
   }
 
   MainMenuUI() : Screen({.id = "main-menu", .transitionId = "transition-fade"}) {}
@@ -70,6 +81,31 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
   void SetOnBuddiesButtonClickedCallback(Action callback) { OnBuddiesButtonClickedCallback = std::move(callback); }
   void OnBuddiesButtonClicked() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnBuddiesButtonClickedCallback); }
 
+  // The shop's "+" buttons beside the balances, and the lucky spin.
+  void SetOnBuyCoinsButtonClickedCallback(Action callback) { OnBuyCoinsButtonClickedCallback = std::move(callback); }
+  void SetOnBuyGemsButtonClickedCallback(Action callback) { OnBuyGemsButtonClickedCallback = std::move(callback); }
+  void SetOnDailyBonusButtonClickedCallback(Action callback) {
+    OnDailyBonusButtonClickedCallback = std::move(callback);
+  }
+  void OnClickBuyCoins() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnBuyCoinsButtonClickedCallback); }
+  void OnClickBuyGems() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnBuyGemsButtonClickedCallback); }
+  void OnClickDailyBonus() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnDailyBonusButtonClickedCallback); }
+
+  // The experience booster: its icon shows while one is held; a tap on it opens its panel with the
+  // time left, after the inventory is read again.
+  void SetXPBoostURL(std::string url);
+  void ShowXPBoostWithoutPicture();
+  bool XPBoostShown() const { return m_XPBoostIcon && m_XPBoostIcon->Owner().ActiveSelf(); }
+  std::string XPBoosterActiveText() const { return m_XPBoosterActiveText ? m_XPBoosterActiveText->Text() : ""; }
+  void SetXPBoosterActiveText(std::string text);
+  std::string XPBoosterTime() const { return m_XPBoosterTimeText ? m_XPBoosterTimeText->Text() : ""; }
+  void SetXPBoosterTime(std::string text);
+  void ShowXPBoosterInfo();
+  void HideXPBoosterInfo();
+  bool XPBoosterInfoShown() const { return m_XPBoosterPanel && m_XPBoosterPanel->ActiveSelf(); }
+  void SetOnBuyXPBoosterClickedCallback(Action callback) { OnBuyXPBoosterClickedCallback = std::move(callback); }
+  void OnClickBuyXPBooster() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnBuyXPBoosterClickedCallback); }
+
  private:
   engine::Handle<Kestrune::Tumbleyard::UI::ImageLoadingUI> m_BGImage;
   engine::Handle<Kestrune::Tumbleyard::UI::ImageLoadingUI> m_Avatar;
@@ -79,6 +115,11 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
   engine::Handle<engine::ui::Image> m_Medal;
   engine::Handle<engine::ui::Label> m_CoinBalance;
   engine::Handle<engine::ui::Label> m_GemBalance;
+  engine::Handle<Kestrune::Tumbleyard::UI::ImageLoadingUI> m_XPBoostIcon;
+  engine::Handle<engine::GameObject> m_XPBoosterPanel;
+  engine::Handle<engine::tween::TweenAnimation> m_BoosterInfoScaleTween;
+  engine::Handle<engine::ui::Label> m_XPBoosterActiveText;
+  engine::Handle<engine::ui::Label> m_XPBoosterTimeText;
   std::int64_t currentLevel = 0;
   BalanceCounter currentCoinBalance;
   BalanceCounter currentGemBalance;
@@ -88,6 +129,10 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
   Action OnPlayLocalCallback;
   Action OnPlayOfflineCallback;
   Action OnBuddiesButtonClickedCallback;
+  Action OnBuyCoinsButtonClickedCallback;
+  Action OnBuyGemsButtonClickedCallback;
+  Action OnDailyBonusButtonClickedCallback;
+  Action OnBuyXPBoosterClickedCallback;
 };
 
 }  // namespace app

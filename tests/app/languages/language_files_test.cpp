@@ -53,9 +53,21 @@ std::vector<std::string> ConfiguredKeys(const nlohmann::json& config) {
   return keys;
 }
 
+// The badge keys that the shop's catalogue names in its items' custom data.
+std::vector<std::string> CatalogueTags() {
+  const auto catalogue = nlohmann::json::parse(ReadText(kRoot / "content" / "catalogue.json"));
+  std::vector<std::string> tags;
+  for (const auto& item : catalogue["Catalog"]) {
+    const auto custom = nlohmann::json::parse(item.value("CustomData", std::string()), nullptr, false);
+    if (custom.is_object() && !custom.value("tagline", std::string()).empty()) tags.push_back(custom["tagline"]);
+  }
+  return tags;
+}
+
 // Lookups whose key comes from neither a literal nor a parameter.
 std::vector<KeySource> DynamicKeys(const nlohmann::json& config) {
   return {
+      {"app/shop/iap_screen_ui.cpp", "custom . Tag", CatalogueTags(), ""},
       {"app/profile/medals.cpp", "keys [ static_cast < std :: size_t > ( index ) ]", config["medalMap"]["keys"], ""},
       {"toolbox/util/misc_utility_times.cpp", "left . firstUnit", {}, "Left"},
       {"toolbox/util/misc_utility_times.cpp", "left . secondUnit", {}, "Left"},

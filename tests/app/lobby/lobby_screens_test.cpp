@@ -30,15 +30,6 @@ using Kestrune::Tumbleyard::UI::UIController;
 // rules, pressing the screens' own buttons as a player would.
 class LobbyScreens : public app_testing::AppWindow {
  protected:
-  void Choose(std::string_view id) {
-    engine::GameObject* object = runtime->Local<engine::SceneLibrary>().FindById(id);
-    ASSERT_NE(object, nullptr) << id;
-    auto* toggle = object->GetComponent<engine::ui::Toggle>();
-    ASSERT_NE(toggle, nullptr) << id;
-    toggle->SetIsOn(true);
-    Steps(10);
-  }
-
   void PressBack() {
     Kestrune::Tumbleyard::UI::BackButtonHandler::ProcessBackKey();
     Steps(30);

@@ -18,8 +18,12 @@
 #include "engine/assets/console.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
 #include "match/ui/ui_controller.h"
+#include "server/backend/backend.h"
+#include "server/backend/backend_context.h"
+#include "services/account/account_manager.h"
 #include "support/offscreen_window.h"
 #include "support/stand_in/stand_in_world.h"
 
@@ -32,10 +36,10 @@ class AppWindow : public ::testing::Test {
   static constexpr glm::ivec2 kWindow{540, 960};
 
   // Without a window the game runs as it would on a device whose screen is off: nothing is drawn.
-  explicit AppWindow(bool withWindow = true) {
+  explicit AppWindow(bool withWindow = true, glm::ivec2 window = kWindow) {
     engine::World outside;
     outside.clock = clock;
-    if (withWindow) outside.display = testing_support::OffscreenWindow("app", kWindow);
+    if (withWindow) outside.display = testing_support::OffscreenWindow("app", window);
     outside.dataFolder = folder;
     if (const char* assets = std::getenv("TUMBLEYARD_ASSETS")) outside.assetsFolder = assets;
     std::filesystem::create_directories(folder);
@@ -115,6 +119,25 @@ class AppWindow : public ::testing::Test {
     ASSERT_NE(button, nullptr) << id;
     button->OnClick().Invoke(*object);
     Steps(30);
+  }
+
+  // A tap on a tab or other toggle of the scene, which turns it on.
+  void Choose(std::string_view id) {
+    engine::GameObject* object = runtime->Local<engine::SceneLibrary>().FindById(id);
+    ASSERT_NE(object, nullptr) << id;
+    auto* toggle = object->GetComponent<engine::ui::Toggle>();
+    ASSERT_NE(toggle, nullptr) << id;
+    toggle->SetIsOn(true);
+    Steps(10);
+  }
+  // The signed-in player's balance of a currency ("CO", "GE") as the stand-in backend stores it.
+  std::int64_t Stored(std::string_view currency) {
+    std::int64_t balance = 0;
+    const std::string id = Kestrune::ToolBox::Accounts::AccountManager::LocalPlayer().Id();
+    world.Backend().Serve([&](server::backend::BackendContext& context) {
+      balance = context.wallet.Balances(id)[std::string(currency)];
+    });
+    return balance;
   }
 
   static app::MainMenuUI* Lobby() {
