@@ -23,6 +23,7 @@
 #include "toolkit/localization/localized_string.h"
 #include "toolkit/localization/vox_localization.h"
 #include "toolkit/observable.h"
+#include "toolkit/pooling/poolable_game_object.h"
 
 namespace CorbelEngine {
 
@@ -40,6 +41,8 @@ void RegisterToolkitTypes(engine::TypeRegistry& types) {
   types.Of<Toast>();
   types.Of<BackButtonManager>();
   types.Of<ResourceManagement::PoolManager>();
+  // Scenes mark the templates of their lists as pools.
+  types.Of<PlinthPooler::PoolableGameObject>();
   types.Of<Timer>();
   types.Of<RateUsManager>();
   types.Of<SceneLoader>();

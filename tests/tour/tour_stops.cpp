@@ -1,7 +1,9 @@
 #include "tour/tour_stops.h"
 
+#include "app/menus/player_profile_ui.h"
 #include "app/startup/loading_ui.h"
 #include "engine/core/runtime.h"
+#include "match/ui/ui_controller.h"
 
 namespace tour {
 
@@ -12,6 +14,15 @@ namespace {
 bool LoadingUnderWay(engine::Runtime& runtime) {
   const auto* loading = runtime.FindObjectOfType<app::LoadingUI>();
   return loading != nullptr && loading->Bar().Bar() > 0.05;
+}
+
+// The avatar grid opens over the profile, which stays the screen on top.
+Awaited AvatarGridOpen() {
+  return Awaited{"avatar-select", false, [](engine::Runtime&) {
+                   const auto* profile =
+                       Kestrune::Tumbleyard::UI::UIController::Instance().PlayerProfileUI<app::PlayerProfileUI>();
+                   return profile != nullptr && profile->AvatarSelectShown();
+                 }};
 }
 
 }  // namespace
@@ -29,6 +40,20 @@ std::vector<Stop> TourStops() {
       Tap(ById("game-options.game-options-rules"), OnTop("game-info")).Saved(),
       Tap(ById("game-info.game-info-ok"), OnTop("game-options")),
       Tap(ById("game-options.game-options-back"), OnTop("main-menu")),
+      // The player's own profile, its avatar grid, the medals, the characters, the settings and the
+      // rating stars.
+      Tap(ById("main-menu.main-menu-profile"), OnTop("player-profile")).Saved(),
+      Tap(ById("player-profile.player-profile-change-avatar"), AvatarGridOpen()).Saved(),
+      Tap(ById("player-profile.player-profile-avatars-close"), OnTop("player-profile")),
+      Tap(ById("player-profile.player-profile-close"), OnTop("main-menu")),
+      Tap(ById("main-menu.main-menu-league"), OnTop("medal-info")).Saved(),
+      Tap(ById("medal-info.medal-info-close"), OnTop("main-menu")),
+      Tap(ById("main-menu.main-menu-characters"), OnTop("character-select")).Saved().SettledAfter(1.2),
+      Tap(ById("character-select.character-select-back"), OnTop("main-menu")),
+      Tap(ById("main-menu.main-menu-settings"), OnTop("settings")).Saved(),
+      Tap(ById("settings.settings-rate"), OnTop("rating-dialog")).Saved(),
+      Back(OnTop("settings")),
+      Tap(ById("settings.settings-close"), OnTop("main-menu")),
       Tap(ById("main-menu.main-menu-computer"), OnTop("game-options")),
       Tap(ById("game-options.game-options-play"), OnTop("in-game")).Saved().SettledAfter(3),
   };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,12 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
         .Handler("OnClickPlayOnline", &MainMenuUI::OnClickPlayOnline)
         .Handler("OnClickPlayPrivate", &MainMenuUI::OnClickPlayPrivate)
         .Handler("OnClickPlayLocal", &MainMenuUI::OnClickPlayLocal)
-        .Handler("OnClickPlayOffline", &MainMenuUI::OnClickPlayOffline);
+        .Handler("OnClickPlayOffline", &MainMenuUI::OnClickPlayOffline)
+        .Handler("OnClickPlayerProfile", &MainMenuUI::OnClickPlayerProfile)
+        .Handler("OnClickCharSelect", &MainMenuUI::OnClickCharSelect)
+        .Handler("OnClickLeague", &MainMenuUI::OnClickLeague)
+        .Handler("OnClickFreeCoins", &MainMenuUI::OnClickFreeCoins)
+        .Handler("OnClickSettings", &MainMenuUI::OnClickSettings);
   }
 
   MainMenuUI() : Screen({.id = "main-menu", .transitionId = "transition-fade"}) {}
@@ -40,6 +46,7 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
 
   void SetBGImage(std::string url);
   void SetPlayerAvatarURL(std::string url);
+  std::string PlayerAvatarURL() const { return m_Avatar ? m_Avatar->URL() : ""; }
   std::string PlayerName() const;
   void SetPlayerName(std::string name);
   // The medal picture of the player's level, lowest first.
@@ -67,6 +74,23 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
   void OnClickPlayLocal() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnPlayLocalCallback); }
   void OnClickPlayOffline() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnPlayOfflineCallback); }
 
+  // Who the player is and the lobby's feature buttons.
+  using ProfileAction = std::function<void(bool isLocalPlayer, const std::string& playerId)>;
+  void SetOnPlayerProfileButtonClickedCallback(ProfileAction callback) {
+    OnPlayerProfileButtonClickedCallback = std::move(callback);
+  }
+  void SetOnCharSelectButtonClickedCallback(Action callback) {
+    OnCharSelectButtonClickedCallback = std::move(callback);
+  }
+  void SetOnLeagueButtonClickedCallback(Action callback) { OnLeagueButtonClickedCallback = std::move(callback); }
+  void SetOnFreeCoinsButtonClickedCallback(Action callback) { OnFreeCoinsButtonClickedCallback = std::move(callback); }
+  void SetOnSettingsButtonClickedCallback(Action callback) { OnSettingsButtonClickedCallback = std::move(callback); }
+  void OnClickPlayerProfile();
+  void OnClickCharSelect() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnCharSelectButtonClickedCallback); }
+  void OnClickLeague() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnLeagueButtonClickedCallback); }
+  void OnClickFreeCoins() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnFreeCoinsButtonClickedCallback); }
+  void OnClickSettings() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnSettingsButtonClickedCallback); }
+
  private:
   engine::Handle<Kestrune::Tumbleyard::UI::ImageLoadingUI> m_BGImage;
   engine::Handle<Kestrune::Tumbleyard::UI::ImageLoadingUI> m_Avatar;
@@ -84,6 +108,11 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
   Action OnPlayPrivateCallback;
   Action OnPlayLocalCallback;
   Action OnPlayOfflineCallback;
+  ProfileAction OnPlayerProfileButtonClickedCallback;
+  Action OnCharSelectButtonClickedCallback;
+  Action OnLeagueButtonClickedCallback;
+  Action OnFreeCoinsButtonClickedCallback;
+  Action OnSettingsButtonClickedCallback;
 };
 
 }  // namespace app

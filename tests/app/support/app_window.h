@@ -32,23 +32,19 @@ class AppWindow : public ::testing::Test {
   static constexpr glm::ivec2 kWindow{540, 960};
 
   // Without a window the game runs as it would on a device whose screen is off: nothing is drawn.
-  explicit AppWindow(bool withWindow = true) {
-    engine::World outside;
-    outside.clock = clock;
-    if (withWindow) outside.display = testing_support::OffscreenWindow("app", kWindow);
-    outside.dataFolder = folder;
-    if (const char* assets = std::getenv("TUMBLEYARD_ASSETS")) outside.assetsFolder = assets;
-    std::filesystem::create_directories(folder);
-    world.Attach(outside);
-    runtime = std::make_unique<engine::Runtime>(std::move(outside));
-    scope = std::make_unique<engine::Runtime::Scope>(*runtime);
-    app::RegisterGameTypes(runtime->Types());
-  }
+  explicit AppWindow(bool withWindow = true) : withWindow_(withWindow) { Launch(); }
   ~AppWindow() override {
     scope.reset();
     runtime.reset();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+  }
+
+  // The game closed and started again on the same device: its data folder and the services stay.
+  void Relaunch() {
+    scope.reset();
+    runtime.reset();
+    Launch();
   }
 
   // Frames of 1/60 s until the condition holds. The main scene is read and decoded on a thread of
@@ -114,6 +110,20 @@ class AppWindow : public ::testing::Test {
     testing_support::KeepScreenshot(shot, name);
   }
 
+  void Launch() {
+    engine::World outside;
+    outside.clock = clock;
+    if (withWindow_) outside.display = testing_support::OffscreenWindow("app", kWindow);
+    outside.dataFolder = folder;
+    if (const char* assets = std::getenv("TUMBLEYARD_ASSETS")) outside.assetsFolder = assets;
+    std::filesystem::create_directories(folder);
+    world.Attach(outside);
+    runtime = std::make_unique<engine::Runtime>(std::move(outside));
+    scope = std::make_unique<engine::Runtime::Scope>(*runtime);
+    app::RegisterGameTypes(runtime->Types());
+  }
+
+  bool withWindow_;
   std::filesystem::path folder = std::filesystem::temp_directory_path() / ("app-window-" + std::to_string(::getpid()));
   testing_support::StandInWorld world;
   std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
