@@ -42,7 +42,7 @@ std::vector<Stop> TourStops() {
       Tap(ById("game-options.game-options-back"), OnTop("main-menu")),
       // The player's own profile, its avatar grid, the medals, the characters, the settings and the
       // rating stars.
-      Tap(ById("main-menu.main-menu-profile"), OnTop("player-profile")).Saved(),
+      Tap(ById("main-menu.main-menu-profile"), OnTop("player-profile")).Saved().SettledAfter(1.5),
       Tap(ById("player-profile.player-profile-change-avatar"), AvatarGridOpen()).Saved(),
       Tap(ById("player-profile.player-profile-avatars-close"), OnTop("player-profile")),
       Tap(ById("player-profile.player-profile-close"), OnTop("main-menu")),

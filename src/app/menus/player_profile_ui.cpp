@@ -150,6 +150,8 @@ void PlayerProfileUI::OnClickAvatarChange() {
 
 void PlayerProfileUI::OnAvatarChanged(const AvatarEntry& a_Entry) {
   if (OnAvatarChangedCallback) OnAvatarChangedCallback(a_Entry.AvatarURL());
+  // A picture chosen is the end of choosing.
+  HideAvatarSelectScreen();
 }
 
 void PlayerProfileUI::ClearProfileEntries() { ReleaseRows(_ProfileEntryList); }

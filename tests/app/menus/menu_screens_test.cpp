@@ -4,6 +4,7 @@
 
 #include "app/game/game.h"
 #include "app/menus/character_select_ui.h"
+#include "app/menus/medal_info.h"
 #include "app/menus/rating_dialog.h"
 #include "app/menus/settings_ui.h"
 #include "app/support/app_window.h"
@@ -108,6 +109,20 @@ TEST_F(MenuScreens, StarsLightUpToTheOneTappedAndCloseHalfASecondLater) {
   Rating()->OnBackButtonPressed();
   Steps(40);
   EXPECT_EQ(rated, 2);
+}
+
+TEST_F(MenuScreens, TheMedalListShowsTheHighestMedalFirst) {
+  SignInToLobby();
+  Click("main-menu.main-menu-league");
+  auto* medals = UIController::Instance().MedalInfoScreen<app::MedalInfo>();
+  ASSERT_TRUE(medals->IsShown());
+  const auto rows = medals->Rows();
+  ASSERT_EQ(rows.size(), 6U);
+  EXPECT_EQ(rows.front()->Name(), "King");
+  EXPECT_EQ(rows.front()->Medal(), 5);
+  EXPECT_EQ(rows.front()->Info(), "Reach level 50");
+  EXPECT_EQ(rows.back()->Name(), "Bronze");
+  EXPECT_EQ(rows.back()->Info(), "Your first medal");
 }
 
 TEST_F(MenuScreens, AnUnlockedCharacterIsEquippedAndStored) {

@@ -15,19 +15,23 @@
 #include "server/backend/backend_context.h"
 #include "services/account/account_manager.h"
 #include "services/ads/ad_manager.h"
+#include "toolkit/localization/vox_localization.h"
 #include "wire/backend/player_keys.h"
 
 namespace {
 
 using Kestrune::ToolBox::Accounts::AccountManager;
+
+bool LanguageIsArabic() {
+  using CorbelEngine::Localization::Language;
+  return CorbelEngine::Localization::VoxLocalization::CurrentLanguage() == Language::Arabic;
+}
 using Kestrune::Tumbleyard::UI::UIController;
 
 // The profile, the medals and the free coins, played through the whole app against the stand-in
-// services. No window: nothing here is about pixels.
+// services, in a window so that the popup can be looked at.
 class ProfileScreens : public app_testing::AppWindow {
  protected:
-  ProfileScreens() : AppWindow(false) {}
-
   static app::PlayerProfileUI* Profile() { return UIController::Instance().PlayerProfileUI<app::PlayerProfileUI>(); }
   static app::LevelUpUI* LevelUp() { return UIController::Instance().LevelUpUI<app::LevelUpUI>(); }
   static Kestrune::Tumbleyard::UI::MessageDialog* Dialog() { return UIController::Instance().MessageDialog(); }
@@ -86,7 +90,7 @@ TEST_F(ProfileScreens, ANewNameAndAvatarSurviveARestart) {
   ASSERT_NE(chosen, AccountManager::LocalPlayer().Avatar());
   entries[4]->Owner().GetComponent<engine::ui::Toggle>()->SetIsOn(true);
   ASSERT_TRUE(RunUntil([&] { return AccountManager::LocalPlayer().Avatar() == chosen; }));
-  Steps(10);
+  ASSERT_TRUE(RunUntil([] { return !Profile()->AvatarSelectShown(); }));
   EXPECT_EQ(Profile()->AvatarURL(), chosen);
   EXPECT_EQ(Lobby()->PlayerAvatarURL(), chosen);
 
@@ -113,6 +117,8 @@ TEST_F(ProfileScreens, ANewMedalIsCelebratedOnTheWayBackToTheLobbyOnce) {
   EXPECT_EQ(LevelUp()->LevelNumber(), "5");
   EXPECT_EQ(LevelUp()->LevelTitle(), "Silver");
   EXPECT_EQ(Lobby()->Medal(), 1);
+  Steps(60);
+  Shot("level-up");
 
   Click("level-up.level-up-ok");
   Steps(60);
@@ -122,6 +128,25 @@ TEST_F(ProfileScreens, ANewMedalIsCelebratedOnTheWayBackToTheLobbyOnce) {
   game.Match().ExitToLobby();
   Steps(600);
   EXPECT_FALSE(LevelUp()->IsShown());
+}
+
+// The popup names the medal in the language of the moment; Arabic is the last configured one.
+TEST_F(ProfileScreens, TheMedalIsNamedInTheChosenLanguage) {
+  SignInToLobby();
+  auto& game = app::Game::Instance();
+  Click("main-menu.main-menu-settings");
+  for (int step = 0; step < 3; ++step) game.SettingsMenu()._changeLanguageToNext(1);
+  ASSERT_EQ(game.SettingsData().LanguageCode(), "ar-SA");
+  ASSERT_TRUE(RunUntil([] { return LanguageIsArabic(); }));
+  Click("settings.settings-close");
+  game.Profiles().recordMedalBeforeGame();
+  SetStoredLevel(10);
+  game.Match().ExitToLobby();
+  ASSERT_TRUE(RunUntil([] { return LevelUp()->IsShown(); }));
+  EXPECT_EQ(LevelUp()->LevelNumber(), "10");
+  EXPECT_EQ(LevelUp()->LevelTitle(), CorbelEngine::Localization::VoxLocalization::GetValueOf("medalGold", true));
+  Steps(60);
+  Shot("level-up-ar");
 }
 
 TEST_F(ProfileScreens, AWatchedVideoIsCreditedByTheServerAndAnnounced) {
