@@ -14,7 +14,6 @@
 #include "match/screens/in_game_ui.h"
 #include "match/ui/ui_controller.h"
 #include "platform/device/link_opener.h"
-#include "services/account/account_manager.h"
 #include "services/share/native_share.h"
 #include "toolbox/config/game_config.h"
 #include "toolkit/localization/vox_localization.h"
@@ -23,7 +22,6 @@ namespace app {
 
 namespace {
 
-using Kestrune::ToolBox::Accounts::AccountType;
 using Kestrune::Tumbleyard::GameConfig;
 using Kestrune::Tumbleyard::UI::UIController;
 

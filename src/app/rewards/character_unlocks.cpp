@@ -101,7 +101,8 @@ std::optional<std::string> AddInvitedFriends(std::string_view stored, const std:
   for (const std::string& id : invited) {
     if (std::ranges::find(ids, id) != ids.end()) continue;
     ids.push_back(id);
-    text = text.empty() ? id : text + "," + id;
+    if (!text.empty()) text += ',';
+    text += id;
     added = true;
   }
   if (!added) return std::nullopt;
