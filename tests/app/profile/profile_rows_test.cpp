@@ -12,6 +12,7 @@ using app::ProfileRow;
 
 std::vector<std::string> Titles(const std::vector<ProfileRow>& rows) {
   std::vector<std::string> titles;
+  titles.reserve(rows.size());
   for (const auto& row : rows) titles.emplace_back(row.titleKey);
   return titles;
 }

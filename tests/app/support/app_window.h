@@ -87,7 +87,7 @@ class AppWindow : public ::testing::Test {
     ASSERT_TRUE(RunUntil([this] { return LoginShown(); }));
     Steps(40);
     Click("login.login-guest");
-    ASSERT_TRUE(RunUntil([this] { return Lobby() != nullptr && Lobby()->IsShown(); }));
+    ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsShown(); }));
     Steps(40);
   }
   // The button's own click, as a tap on it raises it.
