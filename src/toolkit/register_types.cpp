@@ -42,6 +42,8 @@ void RegisterToolkitTypes(engine::TypeRegistry& types) {
   types.Of<PlinthPooler::PoolableGameObject>();
   types.Of<BackButtonManager>();
   types.Of<ResourceManagement::PoolManager>();
+  // Scenes mark the templates of their lists as pools.
+  types.Of<PlinthPooler::PoolableGameObject>();
   types.Of<Timer>();
   types.Of<RateUsManager>();
   types.Of<SceneLoader>();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/menus/player_profile_ui.h"
 #include "app/shop/iap_screen_ui.h"
 #include "app/startup/loading_ui.h"
 #include "engine/core/runtime.h"
@@ -104,82 +105,102 @@ bool ShopFilled(engine::Runtime& runtime) {
   return true;
 }
 
+// The avatar grid opens over the profile, which stays the screen on top.
+Awaited AvatarGridOpen() {
+  return Awaited{"avatar-select", false, [](engine::Runtime&) {
+                   const auto* profile =
+                       Kestrune::Tumbleyard::UI::UIController::Instance().PlayerProfileUI<app::PlayerProfileUI>();
+                   return profile != nullptr && profile->AvatarSelectShown();
+                 }};
+}
+
 }  // namespace
 
-std::vector<Stop> TourStops(){
-    return {
-               Arrive(OnTop("loading").And(LoadingUnderWay)).Saved().SettledAfter(0),
-               Arrive(OnTop("login")).Saved(),
-               // The social network's own sign-in, turned down: the game says the sign-in failed.
-               Tap(ById("login.login-social"), Appears("PlatformDialog")),
-               Tap(NthButton("PlatformDialog", "Card/Buttons", 0), OnTop("message-dialog")).Saved(),
-               Tap(ById("message-dialog.message-dialog-red"), OnTop("login")),
-               Tap(ById("login.login-guest"), OnTop("main-menu")).Saved(),
-               // Friends need a social account: the friends screen offers the sign-in, which the player takes.
-               Tap(ById("main-menu.main-menu-friends"), OnTop("friends")),
-               Tap(ById("friends.friends-social"), Appears("PlatformDialog")),
-               Type(DialogField(), "Robin", Appears("PlatformDialog")),
-               Tap(NthButton("PlatformDialog", "Card/Buttons", 1), OnTop("main-menu")),
-               Tap(ById("main-menu.main-menu-friends"), OnTop("friends")).Saved(),
-               Tap(ById("friends.friends-body.friends-close"), OnTop("main-menu")),
-               // A private table offers its code and, on its empty seat, the friends to invite.
-               Tap(ById("main-menu.main-menu-private"), OnTop("game-options")),
-               Tap(ById("game-options.game-options-play"), OnTop("in-game")),
-               Tap(SeatInvite(2), OnTop("ingame-friends")).Saved(),
-               Tap(ById("ingame-friends.ingame-friends-body.ingame-friends-close"), OnTop("in-game")),
-               Tap(CodePanelLobby(), OnTop("main-menu")),
-           }
-
-           // The shop and the lucky spin, from the lobby's buttons.
-           Tap(ById("main-menu.main-menu-buy-coins"), OnTop("iap").And(ShopFilled))
-               .Saved(),
-           Tap(ById("iap.iap-back"), OnTop("main-menu")),
-           Tap(ById("main-menu.main-menu-lucky-spin"), OnTop("lucky-spin")).Saved(),
-           Tap(ById("lucky-spin.lucky-spin-close"), OnTop("main-menu")),
-           Tap(ById("main-menu.main-menu-online"), OnTop("game-options")).Saved(),
-           Tap(ById("game-options.game-options-rules"), OnTop("game-info")).Saved(),
-           Tap(ById("game-info.game-info-ok"), OnTop("game-options")),
-           Tap(ById("game-options.game-options-back"), OnTop("main-menu")),
-           Tap(ById("main-menu.main-menu-computer"), OnTop("game-options")),
-           Tap(ById("game-options.game-options-play"), OnTop("in-game")).Saved().SettledAfter(3),
-           // The chat and the purchases of a match.
-           Arrive(OnTop("in-game").And(PlayStarted)),
-           Tap(ChatPart(""), OnTop("chat")).Saved(),
-           Tap(ChatPart("first emoticon"), Picture("in-game-emoticon",
-                                                   [](engine::Runtime& runtime) {
-                                                     ui::PlayerUI* seat = OwnSeat();
-                                                     return ScreenOnTop(runtime) == "in-game" && seat != nullptr &&
-                                                            seat->EmoticonFigure() != nullptr &&
-                                                            seat->EmoticonFigure()->Data() != nullptr;
-                                                   }))
-               .Saved()
-               .SettledAfter(1),
-           Tap(ChatPart(""), OnTop("chat")),
-           Tap(ChatPart("Panel/Tabs/History"),
-               Picture("chat-history",
-                       [](engine::Runtime&) {
-                         ui::InGameChat* chat = ui::UIController::Instance().InGameChat();
-                         return chat != nullptr && chat->CurrentChatWindow() == ui::InGameChat::ChatWindow::HISTORY;
-                       }))
-               .Saved(),
-           Back(OnTop("in-game")),
-           Tap(OnOwnSeat("Panel/PowerUp"), Picture("in-game-power-up",
-                                                   [](engine::Runtime&) {
-                                                     ui::PlayerUI* seat = OwnSeat();
-                                                     return seat != nullptr && seat->PowerUpUIShown();
-                                                   }))
-               .Saved(),
-           Tap(OnOwnSeat("Panel/PowerUp"), Picture("in-game-power-up-closed",
-                                                   [](engine::Runtime&) {
-                                                     ui::PlayerUI* seat = OwnSeat();
-                                                     return seat != nullptr && !seat->PowerUpUIShown();
-                                                   })),
-           Tap(OnOwnSeat("Panel/PowerUp/Info"), OnTop("power-up-info")).Saved(),
-           Back(OnTop("in-game")),
-           // Nobody taps: the seat played here dawdles through its turns until the match is over.
-           Arrive(OnTop("end-game")).PlayedFor(3600).Saved().SettledAfter(2),
-           Tap(ById("end-game.end-game-lobby"), OnTop("main-menu")),
-};
+std::vector<Stop> TourStops() {
+  return {
+      Arrive(OnTop("loading").And(LoadingUnderWay)).Saved().SettledAfter(0),
+      Arrive(OnTop("login")).Saved(),
+      // The social network's own sign-in, turned down: the game says the sign-in failed.
+      Tap(ById("login.login-social"), Appears("PlatformDialog")),
+      Tap(NthButton("PlatformDialog", "Card/Buttons", 0), OnTop("message-dialog")).Saved(),
+      Tap(ById("message-dialog.message-dialog-red"), OnTop("login")),
+      Tap(ById("login.login-guest"), OnTop("main-menu")).Saved(),
+      // Friends need a social account: the friends screen offers the sign-in, which the player takes.
+      Tap(ById("main-menu.main-menu-friends"), OnTop("friends")),
+      Tap(ById("friends.friends-social"), Appears("PlatformDialog")),
+      Type(DialogField(), "Robin", Appears("PlatformDialog")),
+      Tap(NthButton("PlatformDialog", "Card/Buttons", 1), OnTop("main-menu")),
+      Tap(ById("main-menu.main-menu-friends"), OnTop("friends")).Saved(),
+      Tap(ById("friends.friends-body.friends-close"), OnTop("main-menu")),
+      // A private table offers its code and, on its empty seat, the friends to invite.
+      Tap(ById("main-menu.main-menu-private"), OnTop("game-options")),
+      Tap(ById("game-options.game-options-play"), OnTop("in-game")),
+      Tap(SeatInvite(2), OnTop("ingame-friends")).Saved(),
+      Tap(ById("ingame-friends.ingame-friends-body.ingame-friends-close"), OnTop("in-game")),
+      Tap(CodePanelLobby(), OnTop("main-menu")),
+      // The shop and the lucky spin, from the lobby's buttons.
+      Tap(ById("main-menu.main-menu-buy-coins"), OnTop("iap").And(ShopFilled)).Saved(),
+      Tap(ById("iap.iap-back"), OnTop("main-menu")),
+      Tap(ById("main-menu.main-menu-lucky-spin"), OnTop("lucky-spin")).Saved(),
+      Tap(ById("lucky-spin.lucky-spin-close"), OnTop("main-menu")),
+      Tap(ById("main-menu.main-menu-online"), OnTop("game-options")).Saved(),
+      Tap(ById("game-options.game-options-rules"), OnTop("game-info")).Saved(),
+      Tap(ById("game-info.game-info-ok"), OnTop("game-options")),
+      Tap(ById("game-options.game-options-back"), OnTop("main-menu")),
+      // The player's own profile, its avatar grid, the medals, the characters, the settings and the
+      // rating stars.
+      Tap(ById("main-menu.main-menu-profile"), OnTop("player-profile")).Saved().SettledAfter(1.5),
+      Tap(ById("player-profile.player-profile-change-avatar"), AvatarGridOpen()).Saved(),
+      Tap(ById("player-profile.player-profile-avatars-close"), OnTop("player-profile")),
+      Tap(ById("player-profile.player-profile-close"), OnTop("main-menu")),
+      Tap(ById("main-menu.main-menu-league"), OnTop("medal-info")).Saved(),
+      Tap(ById("medal-info.medal-info-close"), OnTop("main-menu")),
+      Tap(ById("main-menu.main-menu-characters"), OnTop("character-select")).Saved().SettledAfter(1.2),
+      Tap(ById("character-select.character-select-back"), OnTop("main-menu")),
+      Tap(ById("main-menu.main-menu-settings"), OnTop("settings")).Saved(),
+      Tap(ById("settings.settings-rate"), OnTop("rating-dialog")).Saved(),
+      Back(OnTop("settings")),
+      Tap(ById("settings.settings-close"), OnTop("main-menu")),
+      Tap(ById("main-menu.main-menu-computer"), OnTop("game-options")),
+      Tap(ById("game-options.game-options-play"), OnTop("in-game")).Saved().SettledAfter(3),
+      // The chat and the purchases of a match.
+      Arrive(OnTop("in-game").And(PlayStarted)),
+      Tap(ChatPart(""), OnTop("chat")).Saved(),
+      Tap(ChatPart("first emoticon"), Picture("in-game-emoticon",
+                                              [](engine::Runtime& runtime) {
+                                                ui::PlayerUI* seat = OwnSeat();
+                                                return ScreenOnTop(runtime) == "in-game" && seat != nullptr &&
+                                                       seat->EmoticonFigure() != nullptr &&
+                                                       seat->EmoticonFigure()->Data() != nullptr;
+                                              }))
+          .Saved()
+          .SettledAfter(1),
+      Tap(ChatPart(""), OnTop("chat")),
+      Tap(ChatPart("Panel/Tabs/History"), Picture("chat-history",
+                                                  [](engine::Runtime&) {
+                                                    ui::InGameChat* chat = ui::UIController::Instance().InGameChat();
+                                                    return chat != nullptr && chat->CurrentChatWindow() ==
+                                                                                  ui::InGameChat::ChatWindow::HISTORY;
+                                                  }))
+          .Saved(),
+      Back(OnTop("in-game")),
+      Tap(OnOwnSeat("Panel/PowerUp"), Picture("in-game-power-up",
+                                              [](engine::Runtime&) {
+                                                ui::PlayerUI* seat = OwnSeat();
+                                                return seat != nullptr && seat->PowerUpUIShown();
+                                              }))
+          .Saved(),
+      Tap(OnOwnSeat("Panel/PowerUp"), Picture("in-game-power-up-closed",
+                                              [](engine::Runtime&) {
+                                                ui::PlayerUI* seat = OwnSeat();
+                                                return seat != nullptr && !seat->PowerUpUIShown();
+                                              })),
+      Tap(OnOwnSeat("Panel/PowerUp/Info"), OnTop("power-up-info")).Saved(),
+      Back(OnTop("in-game")),
+      // Nobody taps: the seat played here dawdles through its turns until the match is over.
+      Arrive(OnTop("end-game")).PlayedFor(3600).Saved().SettledAfter(2),
+      Tap(ById("end-game.end-game-lobby"), OnTop("main-menu")),
+  };
 }
 
 }  // namespace tour

@@ -3,6 +3,17 @@
 #include "app/game/game.h"
 #include "app/lobby/friends_screen_ui.h"
 #include "app/lobby/main_menu_ui.h"
+#include "app/menus/avatar_entry.h"
+#include "app/menus/char_select_item_ui.h"
+#include "app/menus/character_select_ui.h"
+#include "app/menus/country_entry.h"
+#include "app/menus/level_up_ui.h"
+#include "app/menus/medal_info.h"
+#include "app/menus/medal_item_ui.h"
+#include "app/menus/player_profile_ui.h"
+#include "app/menus/profile_entry.h"
+#include "app/menus/rating_dialog.h"
+#include "app/menus/settings_ui.h"
 #include "app/options/game_info.h"
 #include "app/options/game_options.h"
 #include "app/shop/iap_item_ui.h"
@@ -34,6 +45,18 @@ void RegisterAppTypes(engine::TypeRegistry& types) {
   types.Of<SlotItem>();
   types.Of<SlotMachineScroller>();
   types.Of<LuckySpinUI>();
+  // The profile, medals, characters, rating and settings.
+  types.Of<PlayerProfileUI>();
+  types.Of<ProfileEntry>();
+  types.Of<AvatarEntry>();
+  types.Of<CountryEntry>();
+  types.Of<MedalInfo>();
+  types.Of<MedalItemUI>();
+  types.Of<LevelUpUI>();
+  types.Of<RatingDialog>();
+  types.Of<CharacterSelectUI>();
+  types.Of<CharSelectItemUI>();
+  types.Of<SettingsUI>();
 }
 
 }  // namespace app

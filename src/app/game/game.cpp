@@ -51,11 +51,15 @@ void Game::Awake() {
   Kestrune::Ludo::Gameplay::ApplicationLink::Set(this);
   Kestrune::Tumbleyard::MatchHost::Register(GetRuntime(), &_match);
   Kestrune::Tumbleyard::RegisterNotificationApplication(_privateTables, *this);
+  Kestrune::Tumbleyard::UI::PawnHost::Register(GetRuntime(), &_pawnLooks);
 }
 
 void Game::OnDestroy() {
   if (Kestrune::Tumbleyard::MatchHost::Of(GetRuntime()) == &_match) {
     Kestrune::Tumbleyard::MatchHost::Register(GetRuntime(), nullptr);
+  }
+  if (Kestrune::Tumbleyard::UI::PawnHost::Of(GetRuntime()) == &_pawnLooks) {
+    Kestrune::Tumbleyard::UI::PawnHost::Register(GetRuntime(), nullptr);
   }
   GameShell::Uninstall(GetRuntime(), *this);
   if (Kestrune::Ludo::Gameplay::ApplicationLink::Get() == this) Kestrune::Ludo::Gameplay::ApplicationLink::Set(nullptr);
@@ -89,6 +93,8 @@ void Game::_RegisterUICallbacks() {
   _RegisterMenuCallbacks();
   _privateTables.RegisterUICallbacks();
   _RegisterShopCallbacks();
+  _RegisterProfileCallbacks();
+  _rewardedVideo.Listen();
 }
 
 void Game::Update() {

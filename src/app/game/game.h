@@ -9,6 +9,7 @@
 
 #include "app/game/game_bindings.h"
 #include "app/game/match_bindings.h"
+#include "app/game/pawn_looks.h"
 #include "app/languages/languages.h"
 #include "app/launch/launch_plan.h"
 #include "app/lobby/private_tables.h"
@@ -16,8 +17,13 @@
 #include "app/profile/bot_profiles.h"
 #include "app/profile/countries.h"
 #include "app/profile/medals.h"
+#include "app/profile/profile_screens.h"
+#include "app/rewards/character_screens.h"
+#include "app/rewards/rating.h"
+#include "app/rewards/rewarded_video.h"
 #include "app/settings/game_settings.h"
 #include "app/shop/purchases.h"
+#include "app/settings/settings_screen.h"
 #include "app/signin/sign_in.h"
 #include "app/sound/game_sound.h"
 #include "app/spin/lucky_spin.h"
@@ -70,6 +76,11 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
   Countries& CountryTable() { return _countries; }
   Medals& MedalTable() { return _medals; }
   BotProfiles& Bots() { return _bots; }
+  ProfileScreens& Profiles() { return _profiles; }
+  RewardedVideo& RewardedVideos() { return _rewardedVideo; }
+  Rating& Ratings() { return _rating; }
+  CharacterScreens& Characters() { return _characters; }
+  SettingsScreen& SettingsMenu() { return _settingsScreen; }
   GameOptionsChoices& Options() { return _options; }
   PrivateTables& Tables() { return _privateTables; }
 
@@ -131,10 +142,13 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
   // The app's page in the platform's store.
   void _openInStore() const;
   void _quitGame() const;
+  // The options screen as the lobby's Online button opens it.
+  void ShowOnlineOptions() { ShowOptionsFor(GameType::Online, "mode_online"); }
 
  private:
   void _RegisterMenuCallbacks();
   void _RegisterShopCallbacks();
+  void _RegisterProfileCallbacks();
   void ShowOptionsFor(GameType mode, std::string_view headingKey);
   void NameTheLocalSeats(GameOptions& options);
 
@@ -151,6 +165,12 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
   Countries _countries;
   Medals _medals{kMedalCount};
   BotProfiles _bots{_countries};
+  ProfileScreens _profiles{*this};
+  RewardedVideo _rewardedVideo{*this};
+  Rating _rating{*this};
+  CharacterScreens _characters{*this};
+  SettingsScreen _settingsScreen{*this};
+  PawnLooks _pawnLooks{*this};
   ImageCache _imageCache;
   GameOptionsChoices _options;
   PrivateTables _privateTables{*this};

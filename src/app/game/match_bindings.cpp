@@ -7,6 +7,7 @@
 #include "app/game/common_dialogs.h"
 #include "app/game/game.h"
 #include "app/game/screen_switch.h"
+#include "app/menus/player_profile_ui.h"
 #include "app/sound/bg_music.h"
 #include "engine/core/runtime.h"
 #include "match/controller/game_controller.h"
@@ -16,6 +17,7 @@
 #include "match/ui/ui_controller.h"
 #include "platform/analytics/design_events.h"
 #include "platform/analytics/named_events.h"
+#include "services/account/account_manager.h"
 #include "toolkit/localization/vox_localization.h"
 
 namespace app {
@@ -48,6 +50,7 @@ void MatchBindings::Launch(const LaunchPlan& plan) {
   ShowVariation(plan.variation);
   // The match screen wakes its board and pawns when first shown, and the connection binds them.
   controller->ShowInGame(false);
+  _game.Profiles().recordMedalBeforeGame();
   if (mode == MatchMode::Private) ShowConnectingOverlay();
   controller->ConnectToGame(plan.variation, {}, plan.bet, plan.seats, plan.teamPlay, plan.isPrivate, plan.region);
   if (mode == MatchMode::Private) return;
@@ -178,7 +181,14 @@ bool MatchBindings::HasRated() { return _game.SignInFlow().HasRated(); }
 
 void MatchBindings::ShowRatingDialog() { ShowScreen(ScreenSlot::RatingDialog); }
 
-void MatchBindings::RefreshProfileViews() { _game.FillLobby(); }
+void MatchBindings::RefreshProfileViews() {
+  _game.FillLobby();
+  auto* profile = UIController::Instance().PlayerProfileUI<PlayerProfileUI>();
+  if (profile != nullptr && profile->IsShown()) {
+    _game.Profiles()._setUpAndShowProfile(Kestrune::ToolBox::Accounts::AccountManager::LocalPlayer(), true, true);
+  }
+  _game.Profiles().checkForNewMedal();
+}
 
 void MatchBindings::_onBackToLobby() {
   if (auto* dialog = UIController::Instance().MessageDialog()) dialog->ShowPendinMessages();

@@ -1,25 +1,16 @@
 #include "app/lobby/main_menu_ui.h"
 
-#include <array>
 #include <utility>
 
 #include "app/game/game.h"
 #include "app/game/screen_switch.h"
 #include "app/wallet/shown_wallet.h"
+#include "app/profile/medal_art.h"
 #include "engine/assets/resources.h"
 #include "engine/core/runtime.h"
+#include "services/account/account_manager.h"
 
 namespace app {
-
-namespace {
-
-// The medal pictures in medal order.
-constexpr std::array<std::string_view, 6> kMedalSprites = {
-    "art/ui/medal-seed",  "art/ui/medal-sprout", "art/ui/medal-leaf",
-    "art/ui/medal-bloom", "art/ui/medal-star",   "art/ui/medal-crown",
-};
-
-}  // namespace
 
 void MainMenuUI::Awake() {
   Screen::Awake();
@@ -42,12 +33,10 @@ void MainMenuUI::SetPlayerName(std::string name) {
 }
 
 void MainMenuUI::SetMedal(int medalIndex) {
-  if (medalIndex < 0 || medalIndex >= static_cast<int>(kMedalSprites.size())) return;
+  const std::string_view sprite = MedalSpriteName(medalIndex);
+  if (sprite.empty()) return;
   _medalIndex = medalIndex;
-  if (m_Medal) {
-    const auto sprite = kMedalSprites[static_cast<std::size_t>(medalIndex)];
-    m_Medal->SetSprite(GetRuntime().Local<engine::Resources>().Sprite(sprite));
-  }
+  if (m_Medal) m_Medal->SetSprite(GetRuntime().Local<engine::Resources>().Sprite(sprite));
 }
 
 void MainMenuUI::SetPlayerLevel(int level) {
@@ -60,6 +49,12 @@ void MainMenuUI::SetLevelProgress(float fraction) {
 }
 
 float MainMenuUI::LevelProgress() const { return m_ProgressSlider ? m_ProgressSlider->Value() : 0; }
+
+void MainMenuUI::OnClickPlayerProfile() {
+  if (OnPlayerProfileButtonClickedCallback) {
+    OnPlayerProfileButtonClickedCallback(true, Kestrune::ToolBox::Accounts::AccountManager::LocalPlayer().Id());
+  }
+}
 
 void MainMenuUI::SetCoinBalance(std::int64_t coins, bool smooth, BalanceCounter::Done onComplete) {
   currentCoinBalance.Set(coins, smooth, std::move(onComplete));

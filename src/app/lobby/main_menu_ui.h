@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,7 +45,12 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
         .Field("xpBoosterTimeText", &MainMenuUI::m_XPBoosterTimeText)
         .Handler("ShowXPBoosterInfo", &MainMenuUI::ShowXPBoosterInfo)
         .Handler("HideXPBoosterInfo", &MainMenuUI::HideXPBoosterInfo)
-        .Handler("OnClickBuyXPBooster", &MainMenuUI::OnClickBuyXPBooster);
+        .Handler("OnClickBuyXPBooster", &MainMenuUI::OnClickBuyXPBooster)
+        .Handler("OnClickPlayerProfile", &MainMenuUI::OnClickPlayerProfile)
+        .Handler("OnClickCharSelect", &MainMenuUI::OnClickCharSelect)
+        .Handler("OnClickLeague", &MainMenuUI::OnClickLeague)
+        .Handler("OnClickFreeCoins", &MainMenuUI::OnClickFreeCoins)
+        .Handler("OnClickSettings", &MainMenuUI::OnClickSettings);
   }
 
   MainMenuUI() : Screen({.id = "main-menu", .transitionId = "transition-fade"}) {}
@@ -52,6 +58,7 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
 
   void SetBGImage(std::string url);
   void SetPlayerAvatarURL(std::string url);
+  std::string PlayerAvatarURL() const { return m_Avatar ? m_Avatar->URL() : ""; }
   std::string PlayerName() const;
   void SetPlayerName(std::string name);
   // The medal picture of the player's level, lowest first.
@@ -106,6 +113,23 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
   void SetOnBuyXPBoosterClickedCallback(Action callback) { OnBuyXPBoosterClickedCallback = std::move(callback); }
   void OnClickBuyXPBooster() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnBuyXPBoosterClickedCallback); }
 
+  // Who the player is and the lobby's feature buttons.
+  using ProfileAction = std::function<void(bool isLocalPlayer, const std::string& playerId)>;
+  void SetOnPlayerProfileButtonClickedCallback(ProfileAction callback) {
+    OnPlayerProfileButtonClickedCallback = std::move(callback);
+  }
+  void SetOnCharSelectButtonClickedCallback(Action callback) {
+    OnCharSelectButtonClickedCallback = std::move(callback);
+  }
+  void SetOnLeagueButtonClickedCallback(Action callback) { OnLeagueButtonClickedCallback = std::move(callback); }
+  void SetOnFreeCoinsButtonClickedCallback(Action callback) { OnFreeCoinsButtonClickedCallback = std::move(callback); }
+  void SetOnSettingsButtonClickedCallback(Action callback) { OnSettingsButtonClickedCallback = std::move(callback); }
+  void OnClickPlayerProfile();
+  void OnClickCharSelect() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnCharSelectButtonClickedCallback); }
+  void OnClickLeague() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnLeagueButtonClickedCallback); }
+  void OnClickFreeCoins() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnFreeCoinsButtonClickedCallback); }
+  void OnClickSettings() { Kestrune::Tumbleyard::UI::InvokeIfSet(OnSettingsButtonClickedCallback); }
+
  private:
   engine::Handle<Kestrune::Tumbleyard::UI::ImageLoadingUI> m_BGImage;
   engine::Handle<Kestrune::Tumbleyard::UI::ImageLoadingUI> m_Avatar;
@@ -133,6 +157,11 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
   Action OnBuyGemsButtonClickedCallback;
   Action OnDailyBonusButtonClickedCallback;
   Action OnBuyXPBoosterClickedCallback;
+  ProfileAction OnPlayerProfileButtonClickedCallback;
+  Action OnCharSelectButtonClickedCallback;
+  Action OnLeagueButtonClickedCallback;
+  Action OnFreeCoinsButtonClickedCallback;
+  Action OnSettingsButtonClickedCallback;
 };
 
 }  // namespace app

@@ -65,10 +65,28 @@ std::vector<std::string> CatalogueTags() {
 }
 
 // Lookups whose key comes from neither a literal nor a parameter.
+// The statistic rows of a profile.
+std::vector<std::string> ProfileRowKeys() {
+  return {"stat_player_id",    "stat_gold",      "stat_gem",       "stat_total_earn",
+          "stat_games_played", "stat_games_won", "stat_win_rate",  "stat_2_player_win",
+          "stat_4_player_win", "stat_tem_win",   "stat_win_streak"};
+}
+
+// The names or descriptions of the configured characters.
+std::vector<std::string> CharacterKeys(const nlohmann::json& config, const char* field) {
+  std::vector<std::string> keys;
+  for (const auto& character : config["charactersV2"]) keys.push_back(character[field].get<std::string>());
+  return keys;
+}
+
 std::vector<KeySource> DynamicKeys(const nlohmann::json& config) {
   return {
       {"app/shop/iap_screen_ui.cpp", "custom . Tag", CatalogueTags(), ""},
       {"app/profile/medals.cpp", "keys [ static_cast < std :: size_t > ( index ) ]", config["medalMap"]["keys"], ""},
+      {"app/menus/medal_info.cpp", "medals . TextLocalKeys [ index ]", config["medalMap"]["keys"], ""},
+      {"app/profile/profile_screens.cpp", "row . titleKey", ProfileRowKeys(), ""},
+      {"app/rewards/character_screens.cpp", "character . Name", CharacterKeys(config, "name"), ""},
+      {"app/rewards/character_screens.cpp", "character", CharacterKeys(config, "info"), ""},
       {"toolbox/util/misc_utility_times.cpp", "left . firstUnit", {}, "Left"},
       {"toolbox/util/misc_utility_times.cpp", "left . secondUnit", {}, "Left"},
       {"match/screens/in_game_chat.cpp", "presetKey", config["chatPresets"]["keys"], ""},

@@ -36,23 +36,21 @@ class AppWindow : public ::testing::Test {
   static constexpr glm::ivec2 kWindow{540, 960};
 
   // Without a window the game runs as it would on a device whose screen is off: nothing is drawn.
-  explicit AppWindow(bool withWindow = true, glm::ivec2 window = kWindow) {
-    engine::World outside;
-    outside.clock = clock;
-    if (withWindow) outside.display = testing_support::OffscreenWindow("app", window);
-    outside.dataFolder = folder;
-    if (const char* assets = std::getenv("TUMBLEYARD_ASSETS")) outside.assetsFolder = assets;
-    std::filesystem::create_directories(folder);
-    world.Attach(outside);
-    runtime = std::make_unique<engine::Runtime>(std::move(outside));
-    scope = std::make_unique<engine::Runtime::Scope>(*runtime);
-    app::RegisterGameTypes(runtime->Types());
+  explicit AppWindow(bool withWindow = true, glm::ivec2 window = kWindow) : withWindow_(withWindow), window_(window) {
+    Launch();
   }
   ~AppWindow() override {
     scope.reset();
     runtime.reset();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+  }
+
+  // The game closed and started again on the same device: its data folder and the services stay.
+  void Relaunch() {
+    scope.reset();
+    runtime.reset();
+    Launch();
   }
 
   // Frames of 1/60 s until the condition holds. The main scene is read and decoded on a thread of
@@ -108,7 +106,7 @@ class AppWindow : public ::testing::Test {
     ASSERT_TRUE(RunUntil([this] { return LoginShown(); }));
     Steps(40);
     Click("login.login-guest");
-    ASSERT_TRUE(RunUntil([this] { return Lobby() != nullptr && Lobby()->IsShown(); }));
+    ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr && Lobby()->IsShown(); }));
     Steps(40);
   }
   // The button's own click, as a tap on it raises it.
@@ -150,6 +148,21 @@ class AppWindow : public ::testing::Test {
     testing_support::KeepScreenshot(shot, name);
   }
 
+  void Launch() {
+    engine::World outside;
+    outside.clock = clock;
+    if (withWindow_) outside.display = testing_support::OffscreenWindow("app", window_);
+    outside.dataFolder = folder;
+    if (const char* assets = std::getenv("TUMBLEYARD_ASSETS")) outside.assetsFolder = assets;
+    std::filesystem::create_directories(folder);
+    world.Attach(outside);
+    runtime = std::make_unique<engine::Runtime>(std::move(outside));
+    scope = std::make_unique<engine::Runtime::Scope>(*runtime);
+    app::RegisterGameTypes(runtime->Types());
+  }
+
+  bool withWindow_;
+  glm::ivec2 window_;
   std::filesystem::path folder = std::filesystem::temp_directory_path() / ("app-window-" + std::to_string(::getpid()));
   testing_support::StandInWorld world;
   std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
