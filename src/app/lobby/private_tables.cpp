@@ -116,7 +116,8 @@ void PrivateTables::_onFriendTable(const std::shared_ptr<CodeSearch>& search, co
 void PrivateTables::_joinIfAffordable(const TableInfo& table) {
   if (_game.PlayerCoins() < table.TableBet) {
     HideScreen(ScreenSlot::ConnectingOverlay);
-    CommonDialogs::ShowNotEnoughCoins(table.TableBet);
+    CommonDialogs::ShowInsufficientCoinsMessage(
+        table.TableBet, [this] { _game.Shopping().ShowShop(Kestrune::Tumbleyard::IAPType::GOLD); });
     return;
   }
   _game.Match()._joinTable(table.TableBet, table.TableID, table.TablePlayers,
