@@ -6,10 +6,14 @@
 
 namespace {
 
-TEST(ImmediateGuiTest, EachFrameShowsOnlyWhatItsPassesDrew) {
+class ImmediateGuiTest : public ::testing::Test {
+ protected:
   testing_support::TestDevice device;
-  engine::Runtime::Scope scope(device.runtime());
-  auto& gui = engine::imgui::ImmediateGui::Of(device.runtime());
+  engine::Runtime::Scope scope{device.runtime()};
+  engine::imgui::ImmediateGui& gui = engine::imgui::ImmediateGui::Of(device.runtime());
+};
+
+TEST_F(ImmediateGuiTest, EachFrameShowsOnlyWhatItsPassesDrew) {
   bool showing = true;
   auto pass = gui.OnGui([&] {
     if (showing) gui.Box({10, 20, 100, 40}, "Hello", engine::imgui::GuiStyle{});
@@ -26,10 +30,7 @@ TEST(ImmediateGuiTest, EachFrameShowsOnlyWhatItsPassesDrew) {
   pass.Disconnect();
 }
 
-TEST(ImmediateGuiTest, BoxesAreMeasuredWithTheirPaddingAndDrawnOverTheCanvas) {
-  testing_support::TestDevice device;
-  engine::Runtime::Scope scope(device.runtime());
-  auto& gui = engine::imgui::ImmediateGui::Of(device.runtime());
+TEST_F(ImmediateGuiTest, BoxesAreMeasuredWithTheirPaddingAndDrawnOverTheCanvas) {
   engine::imgui::GuiStyle style;
   style.fontSize = 18;
   const glm::vec2 bare = gui.CalcSize(style, "Wait");
@@ -51,10 +52,7 @@ TEST(ImmediateGuiTest, BoxesAreMeasuredWithTheirPaddingAndDrawnOverTheCanvas) {
 
 // A box as tall as its font is too short for descenders: clipped, they are cut off; overflowing,
 // the whole line shows, from the top of the box or centred on it by the style's row.
-TEST(ImmediateGuiTest, OverflowingTextIsDrawnWholeWhereItsRowPutsIt) {
-  testing_support::TestDevice device;
-  engine::Runtime::Scope scope(device.runtime());
-  auto& gui = engine::imgui::ImmediateGui::Of(device.runtime());
+TEST_F(ImmediateGuiTest, OverflowingTextIsDrawnWholeWhereItsRowPutsIt) {
   engine::imgui::GuiStyle style;
   style.fontSize = 20;
   style.padding = {0, 0, 0, 0};
@@ -85,10 +83,7 @@ TEST(ImmediateGuiTest, OverflowingTextIsDrawnWholeWhereItsRowPutsIt) {
   EXPECT_FLOAT_EQ(centred.y + centred.height / 2, box.y + box.height / 2);
 }
 
-TEST(ImmediateGuiTest, TheSkinsBoxStyleIsShared) {
-  testing_support::TestDevice device;
-  engine::Runtime::Scope scope(device.runtime());
-  auto& gui = engine::imgui::ImmediateGui::Of(device.runtime());
+TEST_F(ImmediateGuiTest, TheSkinsBoxStyleIsShared) {
   auto style = gui.SkinBox();
   style->fontSize = 31;
   EXPECT_EQ(gui.SkinBox()->fontSize, 31);
