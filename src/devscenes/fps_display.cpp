@@ -36,6 +36,8 @@ void FPSDisplay::OnGUI() {
   style.normal.background = {0, 0, 0, 0};
   style.border = {0, 0, 0, 0};
   style.padding = {0, 0, 0, 0};
+  // The box is only as tall as the font, so descenders reach below it.
+  style.clipping = engine::imgui::TextClipping::Overflow;
   const engine::gfx::Rect rect{0, 0, static_cast<float>(screen.x), static_cast<float>(height)};
   engine::imgui::ImmediateGui::Of(GetRuntime()).Box(rect, Text(), style);
 }

@@ -13,6 +13,8 @@ namespace engine::imgui {
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 // Where the text sits in its box: the nine places a layout puts its children.
 using TextAnchor = ui::ChildAlignment;
+// Whether text taller or wider than its box is cut at the box or drawn on past it.
+enum class TextClipping { Overflow, Clip };
 
 struct GuiStyleState {
   gfx::Color textColor{0.8f, 0.8f, 0.8f, 1};
@@ -28,6 +30,7 @@ struct GuiStyle {
   TextAnchor alignment = TextAnchor::UpperCenter;
   gfx::RectOffset border{6, 6, 6, 6};
   gfx::RectOffset padding{4, 4, 4, 4};
+  TextClipping clipping = TextClipping::Clip;
   GuiStyleState normal;
   bool operator==(const GuiStyle&) const = default;
 };

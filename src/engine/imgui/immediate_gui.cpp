@@ -67,12 +67,19 @@ void ImmediateGui::AfterUpdate() {
 void ImmediateGui::Emit(gfx::DrawList& list) const {
   for (const GuiBox& box : shown_) {
     AddQuad(list, box.rect, box.style.normal.background, nullptr);
-    const gfx::TextBox inside{std::max(1, static_cast<int>(box.rect.width) - box.style.padding.Horizontal()),
-                              std::max(1, static_cast<int>(box.rect.height) - box.style.padding.Vertical())};
-    const gfx::RenderedText text = runtime_.Local<gfx::TextCache>().Get(box.text, TextStyleOf(box.style), inside);
+    const GuiStyle& style = box.style;
+    const int insideHeight = std::max(1, static_cast<int>(box.rect.height) - style.padding.Vertical());
+    const bool clip = style.clipping == TextClipping::Clip;
+    // Unclipped text is laid out at its own height and then placed in the box by its row.
+    const gfx::TextBox inside{std::max(1, static_cast<int>(box.rect.width) - style.padding.Horizontal()),
+                              clip ? insideHeight : 0};
+    const gfx::RenderedText text = runtime_.Local<gfx::TextCache>().Get(box.text, TextStyleOf(style), inside);
     if (!text.bitmap) continue;
-    const gfx::Rect where{box.rect.x + static_cast<float>(box.style.padding.left),
-                          box.rect.y + static_cast<float>(box.style.padding.top),
+    const float spare = static_cast<float>(insideHeight - text.bitmap->height);
+    const int row = static_cast<int>(style.alignment) / 3;
+    const float drop = clip ? 0 : spare * static_cast<float>(row) / 2;
+    const gfx::Rect where{box.rect.x + static_cast<float>(style.padding.left),
+                          box.rect.y + static_cast<float>(style.padding.top) + drop,
                           static_cast<float>(text.bitmap->width), static_cast<float>(text.bitmap->height)};
     AddQuad(list, where, gfx::Color::White(), text.bitmap);
   }
