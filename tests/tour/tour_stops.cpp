@@ -129,7 +129,9 @@ std::vector<Stop> TourStops() {
       Tap(ById("main-menu.main-menu-friends"), OnTop("friends")),
       Tap(ById("friends.friends-social"), Appears("PlatformDialog")),
       Type(DialogField(), "Robin", Appears("PlatformDialog")),
-      Tap(NthButton("PlatformDialog", "Card/Buttons", 1), OnTop("main-menu")),
+      // The first social sign-in brings its bonus, collected at once.
+      Tap(NthButton("PlatformDialog", "Card/Buttons", 1), OnTop("message-dialog")),
+      Tap(ById("message-dialog.message-dialog-green"), OnTop("main-menu")),
       Tap(ById("main-menu.main-menu-friends"), OnTop("friends")).Saved(),
       Tap(ById("friends.friends-body.friends-close"), OnTop("main-menu")),
       // A private table offers its code and, on its empty seat, the friends to invite.
