@@ -1,7 +1,11 @@
 #include "server/rooms/room_server.h"
 
 #include <enet/enet.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <span>
 #include <stdexcept>
@@ -15,8 +19,11 @@ namespace wr = wire::realtime;
 
 namespace {
 
-constexpr std::uint32_t kServiceWaitMs = 2;
 constexpr std::int64_t kTickEveryMs = 50;
+// A datagram that arrives ends the wait at once, so the loop comes back early only while a link has
+// something queued for it, to hand that on as soon as ENet has room.
+constexpr std::uint32_t kBusyWaitMs = 2;
+constexpr std::uint32_t kIdleWaitMs = kTickEveryMs;
 // What one link may have handed to ENet and not yet acknowledged.
 constexpr std::uint32_t kInTransitBytes = 256 * 1024;
 // Enough to ride out a short stall of a device that keeps up on average.
@@ -41,17 +48,47 @@ RoomServer::RoomServer(RoomServerOptions options, Authenticator& authenticator, 
   ENetAddress bound{};
   enet_socket_get_address(host_->socket, &bound);
   port_ = bound.port;
+  if (::pipe2(wake_.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
+    enet_host_destroy(host_);
+    enet_deinitialize();
+    throw std::runtime_error("rooms: no wake-up pipe");
+  }
   thread_ = std::thread([this] { Run(); });
 }
 
 RoomServer::~RoomServer() {
   stop_ = true;
+  WakeUp();
   thread_.join();
   for (auto& [peer, link] : links_)
     enet_peer_disconnect_now(peer, static_cast<std::uint32_t>(wr::LinkCloseReason::Shutdown));
   enet_host_flush(host_);
   enet_host_destroy(host_);
   enet_deinitialize();
+  ::close(wake_[0]);
+  ::close(wake_[1]);
+}
+
+void RoomServer::WakeUp() {
+  const std::uint8_t byte = 1;
+  [[maybe_unused]] auto written = ::write(wake_[1], &byte, 1);  // a full pipe is awake already
+}
+
+// ENet's own wait goes on through packets that carry no event, acknowledgements among them, and
+// through a stop; this one ends at the first datagram and at WakeUp().
+void RoomServer::Wait(std::uint32_t milliseconds) {
+  std::array<pollfd, 2> watched{{{static_cast<int>(host_->socket), POLLIN, 0}, {wake_[0], POLLIN, 0}}};
+  if (::poll(watched.data(), watched.size(), static_cast<int>(milliseconds)) <= 0) return;
+  std::array<std::uint8_t, 16> drained{};
+  while (::read(wake_[0], drained.data(), drained.size()) > 0) {
+  }
+}
+
+std::uint32_t RoomServer::WaitMs() const {
+  for (const auto& [peer, link] : links_) {
+    if (!link.queue.empty()) return kBusyWaitMs;
+  }
+  return kIdleWaitMs;
 }
 
 std::int64_t RoomServer::NowMs() const {
@@ -61,6 +98,7 @@ std::int64_t RoomServer::NowMs() const {
 
 void RoomServer::Run() {
   while (!stop_) {
+    Wait(WaitMs());
     std::int64_t now = NowMs();
     HandleEvents(now);
     if (now - lastTickMs_ >= kTickEveryMs) {
@@ -75,8 +113,7 @@ void RoomServer::Run() {
 
 void RoomServer::HandleEvents(std::int64_t nowMs) {
   ENetEvent event;
-  for (int got = enet_host_service(host_, &event, kServiceWaitMs); got > 0;
-       got = enet_host_check_events(host_, &event)) {
+  for (int got = enet_host_service(host_, &event, 0); got > 0; got = enet_host_check_events(host_, &event)) {
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
       enet_peer_timeout(event.peer, 0, 3000, 5000);
       ConnectionId id = nextConnection_++;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -51,6 +52,9 @@ class RoomServer {
   void Pump(_ENetPeer* peer, Link& link);
   void End(_ENetPeer* peer, Link& link, wire::realtime::LinkCloseReason reason, std::int64_t nowMs);
   std::int64_t NowMs() const;
+  std::uint32_t WaitMs() const;
+  void Wait(std::uint32_t milliseconds);
+  void WakeUp();
 
   RoomServerOptions options_;
   RoomService service_;
@@ -60,6 +64,7 @@ class RoomServer {
   std::map<ConnectionId, _ENetPeer*> peers_;
   ConnectionId nextConnection_ = 1;
   std::int64_t lastTickMs_ = 0;
+  std::array<int, 2> wake_{-1, -1};  // a pipe: a byte written ends the loop's wait
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };

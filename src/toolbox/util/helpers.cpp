@@ -95,8 +95,13 @@ float Helpers::Range(Random& rng, float min, float max) {
 }
 
 std::int64_t Helpers::Range(Random& rng, std::int64_t min, std::int64_t max) {
-  double span = static_cast<double>(max - min);
-  return min + static_cast<std::int64_t>(std::nearbyint(span * rng.NextDouble()));
+  // The whole sum is taken in double precision and rounded half to even. The span is a double too,
+  // since max - min can overflow 64 bits, and a sum rounded past either end is held at it.
+  const double low = static_cast<double>(min);
+  const double rounded = std::nearbyint(low + (static_cast<double>(max) - low) * rng.NextDouble());
+  if (rounded <= low) return min;
+  if (rounded >= static_cast<double>(max)) return max;
+  return static_cast<std::int64_t>(rounded);
 }
 
 std::string Helpers::getNumericString(int length) { return DrawFrom(NumericStringPool, length); }

@@ -42,6 +42,11 @@ TEST_F(HelpersTest, IntegerRangeIncludesBothEnds) {
     EXPECT_TRUE(value >= 2.0f && value <= 3.0f);
     auto whole = Helpers::Range(Helpers::getRNG(), std::int64_t{10}, std::int64_t{12});
     EXPECT_TRUE(whole >= 10 && whole <= 12);
+    constexpr auto kLow = std::numeric_limits<std::int64_t>::min();
+    constexpr auto kHigh = std::numeric_limits<std::int64_t>::max();
+    auto wide = Helpers::Range(Helpers::getRNG(), kLow, kHigh);
+    EXPECT_TRUE(wide >= kLow && wide <= kHigh);
+    EXPECT_EQ(Helpers::Range(Helpers::getRNG(), kHigh, kHigh), kHigh);
   }
 }
 
