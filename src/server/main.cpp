@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "server/hosting/shipped_folder.h"
 #include "server/hosting/stand_in_server.h"
 
 namespace {
@@ -25,13 +26,6 @@ std::filesystem::path DefaultDataFolder() {
   }
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "tumbleyard-server";
-}
-
-std::filesystem::path ContentFolder() {
-  if (const char* content = std::getenv("TUMBLEYARD_CONTENT"); content != nullptr && *content != '\0') {
-    return content;
-  }
-  return TUMBLEYARD_CONTENT_DIR;
 }
 
 // "HOST:PORT"; the host may be a bracketed IPv6 address.
@@ -65,7 +59,7 @@ int Serve(const Options& options) {
 
   server::hosting::StandInOptions standIn;
   standIn.dataFolder = options.dataFolder;
-  standIn.contentFolder = ContentFolder();
+  standIn.contentFolder = server::hosting::ShippedFolder("TUMBLEYARD_CONTENT", "content");
   standIn.host = options.host;
   standIn.port = options.port;
   standIn.country = options.country;

@@ -1,0 +1,27 @@
+#include "server/hosting/shipped_folder.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace server::hosting {
+
+namespace {
+
+std::filesystem::path InstalledFolder(const char* name) {
+  std::error_code failure;
+  std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failure);
+  if (failure) return {};
+  return program.parent_path() / TUMBLEYARD_SHIPPED_FROM_PROGRAM / name;
+}
+
+}  // namespace
+
+std::filesystem::path ShippedFolder(const char* variable, const char* name) {
+  if (const char* named = std::getenv(variable); named != nullptr && *named != '\0') return named;
+  std::filesystem::path installed = InstalledFolder(name);
+  std::error_code failure;
+  if (!installed.empty() && std::filesystem::is_directory(installed, failure)) return installed.lexically_normal();
+  return std::filesystem::path(TUMBLEYARD_SOURCE_TREE) / name;
+}
+
+}  // namespace server::hosting

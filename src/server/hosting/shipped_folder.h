@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+namespace server::hosting {
+
+// Where a folder that ships with the game (assets, content) is found: the environment variable,
+// when it names one; else beside the installed program, so that an install works from any prefix;
+// else the source tree that the program was built from.
+std::filesystem::path ShippedFolder(const char* variable, const char* name);
+
+}  // namespace server::hosting
