@@ -6,7 +6,7 @@
 #include "engine/audio/silent_output.h"
 #include "engine/gfx/svg_document.h"
 #include "engine/window/sdl_display.h"
-#include "server/hosting/shipped_folder.h"
+#include "server/hosting/program_folders.h"
 
 namespace app {
 

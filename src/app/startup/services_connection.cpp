@@ -4,7 +4,7 @@
 
 #include "platform/http/curl_transport.h"
 #include "platform/realtime/enet_room_transport.h"
-#include "server/hosting/shipped_folder.h"
+#include "server/hosting/program_folders.h"
 #include "server/hosting/stand_in_server.h"
 
 namespace app {

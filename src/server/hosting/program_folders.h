@@ -9,4 +9,8 @@ namespace server::hosting {
 // else the source tree that the program was built from.
 std::filesystem::path ShippedFolder(const char* variable, const char* name);
 
+// Where a program keeps what it stores when no folder is given: $XDG_DATA_HOME/NAME, by default
+// ~/.local/share/NAME.
+std::filesystem::path DefaultDataFolder(const char* name);
+
 }  // namespace server::hosting

@@ -1,4 +1,4 @@
-#include "server/hosting/shipped_folder.h"
+#include "server/hosting/program_folders.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -22,6 +22,14 @@ std::filesystem::path ShippedFolder(const char* variable, const char* name) {
   std::error_code failure;
   if (!installed.empty() && std::filesystem::is_directory(installed, failure)) return installed.lexically_normal();
   return std::filesystem::path(TUMBLEYARD_SOURCE_TREE) / name;
+}
+
+std::filesystem::path DefaultDataFolder(const char* name) {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data != '\0') {
+    return std::filesystem::path(data) / name;
+  }
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / name;
 }
 
 }  // namespace server::hosting
