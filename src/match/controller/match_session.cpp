@@ -4,10 +4,10 @@
 
 #include "match/controller/game_controller.h"
 #include "match/controller/match_host.h"
+#include "match/controller/private_table.h"
 #include "platform/analytics/design_events.h"
 #include "platform/analytics/named_events.h"
 #include "services/account/account_manager.h"
-#include "match/controller/private_table.h"
 #include "toolbox/config/game_config.h"
 #include "toolbox/logging/log.h"
 #include "toolbox/timers/timer_manager.h"
