@@ -3,9 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
+#include "server/hosting/program_folders.h"
 #include "server/hosting/stand_in_server.h"
 
 namespace {
@@ -18,21 +18,6 @@ struct Options {
   int port = 0;
   std::string country;
 };
-
-std::filesystem::path DefaultDataFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-    return std::filesystem::path(xdg) / "tumbleyard-server";
-  }
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "tumbleyard-server";
-}
-
-std::filesystem::path ContentFolder() {
-  if (const char* content = std::getenv("TUMBLEYARD_CONTENT"); content != nullptr && *content != '\0') {
-    return content;
-  }
-  return TUMBLEYARD_CONTENT_DIR;
-}
 
 // "HOST:PORT"; the host may be a bracketed IPv6 address.
 std::string ParseListen(const std::string& text, Options& options) {
@@ -65,7 +50,7 @@ int Serve(const Options& options) {
 
   server::hosting::StandInOptions standIn;
   standIn.dataFolder = options.dataFolder;
-  standIn.contentFolder = ContentFolder();
+  standIn.contentFolder = server::hosting::ShippedFolder("TUMBLEYARD_CONTENT", "content");
   standIn.host = options.host;
   standIn.port = options.port;
   standIn.country = options.country;
@@ -85,7 +70,7 @@ int Serve(const Options& options) {
 int main(int argc, char** argv) {
   CLI::App app("The stand-in for Tumbleyard's outside services", "tumbleyard-server");
   Options options;
-  options.dataFolder = DefaultDataFolder();
+  options.dataFolder = server::hosting::DefaultDataFolder("tumbleyard-server");
   std::string listen = "127.0.0.1:0";
   app.add_option("--data-dir", options.dataFolder, "where the accounts and the server key are kept");
   app.add_option("--listen", listen, "HOST:PORT to answer on; port 0 takes a free one")->capture_default_str();

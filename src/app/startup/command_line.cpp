@@ -1,23 +1,12 @@
 #include "app/startup/command_line.h"
 
-#include <cstdlib>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
+#include "server/hosting/program_folders.h"
+
 namespace app {
-
-namespace {
-
-std::filesystem::path DefaultDataFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data != '\0') {
-    return std::filesystem::path(data) / "tumbleyard";
-  }
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "tumbleyard";
-}
-
-}  // namespace
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode) {
   CommandLine line;
@@ -38,7 +27,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
       return std::nullopt;
     }
   }
-  line.dataFolder = dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path(dataFolder);
+  line.dataFolder =
+      dataFolder.empty() ? server::hosting::DefaultDataFolder("tumbleyard") : std::filesystem::path(dataFolder);
   return line;
 }
 

@@ -1,22 +1,18 @@
 #include "app/startup/game_window.h"
 
-#include <cstdlib>
+#include <cstdio>
 
 #include "engine/audio/openal_output.h"
 #include "engine/audio/silent_output.h"
 #include "engine/gfx/svg_document.h"
 #include "engine/window/sdl_display.h"
+#include "server/hosting/program_folders.h"
 
 namespace app {
 
 namespace {
 
 constexpr int kIconSize = 128;
-
-std::filesystem::path AssetsFolder() {
-  if (const char* assets = std::getenv("TUMBLEYARD_ASSETS"); assets != nullptr && *assets != '\0') return assets;
-  return TUMBLEYARD_ASSETS_DIR;
-}
 
 engine::gfx::BitmapRef LoadIcon(const std::filesystem::path& assets) {
   std::FILE* file = std::fopen((assets / "art/ui/die-5.svg").c_str(), "rb");
@@ -41,7 +37,7 @@ std::shared_ptr<engine::AudioOutput> OpenSound() {
 
 engine::World OpenGameWorld(const std::filesystem::path& dataFolder, std::string& error) {
   engine::World world;
-  world.assetsFolder = AssetsFolder();
+  world.assetsFolder = server::hosting::ShippedFolder("TUMBLEYARD_ASSETS", "assets");
   world.dataFolder = dataFolder;
   engine::window::WindowOptions options;
   options.title = "Tumbleyard";

@@ -1,22 +1,13 @@
 #include "app/startup/services_connection.h"
 
-#include <cstdlib>
 #include <exception>
 
 #include "platform/http/curl_transport.h"
 #include "platform/realtime/enet_room_transport.h"
+#include "server/hosting/program_folders.h"
 #include "server/hosting/stand_in_server.h"
 
 namespace app {
-
-namespace {
-
-std::filesystem::path ContentFolder() {
-  if (const char* content = std::getenv("TUMBLEYARD_CONTENT"); content != nullptr && *content != '\0') return content;
-  return TUMBLEYARD_CONTENT_DIR;
-}
-
-}  // namespace
 
 ServicesConnection::ServicesConnection(ServicesConnection&&) noexcept = default;
 ServicesConnection& ServicesConnection::operator=(ServicesConnection&&) noexcept = default;
@@ -35,7 +26,7 @@ std::optional<ServicesConnection> ServicesConnection::Open(const std::optional<S
   try {
     server::hosting::StandInOptions options;
     options.dataFolder = dataFolder / "server";
-    options.contentFolder = ContentFolder();
+    options.contentFolder = server::hosting::ShippedFolder("TUMBLEYARD_CONTENT", "content");
     connection.inside_ = std::make_unique<server::hosting::StandInServer>(std::move(options));
     connection.inside_->Start();
   } catch (const std::exception& failure) {
