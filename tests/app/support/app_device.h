@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -103,12 +104,15 @@ class AppDevice {
   std::unique_ptr<engine::Runtime> runtime_;
 };
 
-// Frames for every device in turn until the condition holds, within a bound of real time.
+// Frames for every device in turn until the condition holds. The bound is kept in game time and in
+// real time both: scenes are read on threads of their own, and a loaded machine must not cut short
+// what the game itself would have done in time.
 template <class Condition>
 bool RunTogetherUntil(std::initializer_list<AppDevice*> devices, Condition condition,
                       std::chrono::seconds bound = std::chrono::minutes(1)) {
   const auto deadline = std::chrono::steady_clock::now() + bound;
-  while (std::chrono::steady_clock::now() < deadline) {
+  const std::int64_t frames = bound.count() * 60;
+  for (std::int64_t frame = 0; frame < frames || std::chrono::steady_clock::now() < deadline; ++frame) {
     if (condition()) return true;
     for (AppDevice* device : devices) device->Step();
   }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -54,11 +55,13 @@ class AppWindow : public ::testing::Test {
   }
 
   // Frames of 1/60 s until the condition holds. The main scene is read and decoded on a thread of
-  // its own, so the bound is real time rather than a number of frames.
+  // its own, so the bound is kept in real time as well as in frames: a loaded machine must not cut
+  // short what the game would have done in time.
   template <class Condition>
   bool RunUntil(Condition condition, std::chrono::seconds bound = std::chrono::minutes(1)) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
-    while (std::chrono::steady_clock::now() < deadline) {
+    const std::int64_t frames = bound.count() * 60;
+    for (std::int64_t frame = 0; frame < frames || std::chrono::steady_clock::now() < deadline; ++frame) {
       if (condition()) return true;
       Step();
     }
