@@ -4,8 +4,8 @@
 
 #include "app/game/game.h"
 #include "app/game/screen_switch.h"
-#include "app/wallet/shown_wallet.h"
 #include "app/profile/medal_art.h"
+#include "app/wallet/shown_wallet.h"
 #include "engine/assets/resources.h"
 #include "engine/core/runtime.h"
 #include "services/account/account_manager.h"
