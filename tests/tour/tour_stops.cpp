@@ -62,6 +62,14 @@ bool PlayStarted(engine::Runtime& /*runtime*/) {
          seat->PowerUpButtonVisible();
 }
 
+// A panel of the match screen is open, or closed.
+std::function<bool(engine::Runtime&)> MatchPanel(bool (ui::InGameUI::*open)() const, bool wanted) {
+  return [open, wanted](engine::Runtime&) {
+    ui::InGameUI* match = ui::UIController::Instance().InGameUI();
+    return match != nullptr && (match->*open)() == wanted;
+  };
+}
+
 Awaited Picture(std::string name, std::function<bool(engine::Runtime&)> holds) {
   return {std::move(name), false, std::move(holds)};
 }
@@ -157,6 +165,15 @@ std::vector<Stop> TourStops() {
                                               })),
       Tap(OnOwnSeat("Panel/PowerUp/Info"), OnTop("power-up-info")).Saved(),
       Back(OnTop("in-game")),
+      // The match's menu and its prizes, each dropped from the top bar and closed again.
+      Tap(ById("in-game-menu"), Picture("in-game-menu", MatchPanel(&ui::InGameUI::IsExitPanelOpen, true)))
+          .Saved()
+          .SettledAfter(1),
+      Tap(ById("in-game-resume"), Picture("in-game-menu-closed", MatchPanel(&ui::InGameUI::IsExitPanelOpen, false))),
+      Tap(ById("in-game-prizes"), Picture("in-game-prizes", MatchPanel(&ui::InGameUI::IsWinPanelOpen, true)))
+          .Saved()
+          .SettledAfter(1),
+      Tap(ById("in-game-win"), Picture("in-game-prizes-closed", MatchPanel(&ui::InGameUI::IsWinPanelOpen, false))),
       // Nobody taps: the seat played here dawdles through its turns until the match is over.
       Arrive(OnTop("end-game")).PlayedFor(3600).Saved().SettledAfter(2),
       Tap(ById("end-game.end-game-lobby"), OnTop("main-menu")),
