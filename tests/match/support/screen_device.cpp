@@ -11,6 +11,7 @@
 #include "match/ui/register_screen_types.h"
 #include "platform/analytics/analytics_file.h"
 #include "platform/analytics/design_events.h"
+#include "toolkit/register_types.h"
 
 namespace match_testing {
 
@@ -38,6 +39,7 @@ ScreenTest::ScreenTest(std::shared_ptr<engine::HttpTransport> http, std::shared_
   runtime_ = std::make_unique<engine::Runtime>(std::move(world));
   scope_ = std::make_unique<engine::Runtime::Scope>(*runtime_);
   engine::RegisterEngineTypes(runtime_->Types());
+  CorbelEngine::RegisterToolkitTypes(runtime_->Types());
   Kestrune::Tumbleyard::UI::RegisterScreenTypes(runtime_->Types());
   runtime_->Local<platform::analytics::DesignEvents>().Initialize();
   GameShell::Install(*runtime_, shell);
