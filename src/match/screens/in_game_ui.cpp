@@ -33,7 +33,6 @@ void InGameUI::Describe(engine::TypeBuilder<InGameUI>& t) {
       .Handler("OnClickGameRulesInfo", &InGameUI::OnClickGameRulesInfo)
       .Handler("OnClickSettings", &InGameUI::OnClickSettings)
       .Handler("OnClickResume", &InGameUI::OnClickResume)
-      .Handler("CloseExitPanel", &InGameUI::CloseExitPanel)
       .Handler("OnClickExitToLobby", &InGameUI::OnClickExitToLobby)
       .Handler("OnClickOpenChat", &InGameUI::OnClickOpenChat)
       .Handler("OnClickPrivateCodeShareGeneric", &InGameUI::OnClickPrivateCodeShareGeneric)
