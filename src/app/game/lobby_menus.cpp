@@ -70,7 +70,7 @@ void Game::_RegisterMenuCallbacks() {
       _match.LeaveMatchScreen();
     });
     match->SetOnClickGameRulesCallback([this] { SetupAndShowGameInfo(true); });
-    match->SetOnClickResumeCallback([this, match = engine::Handle<Kestrune::Tumbleyard::UI::InGameUI>(match)] {
+    match->SetOnClickResumeCallback([match = engine::Handle<Kestrune::Tumbleyard::UI::InGameUI>(match)] {
       ReportClick("ingame-resume", "user-click:in-game:resume");
       if (auto* shown = match.Get()) shown->CloseExitPanel();
     });
