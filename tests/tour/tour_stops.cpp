@@ -64,6 +64,23 @@ bool PlayStarted(engine::Runtime& /*runtime*/) {
          seat->PowerUpButtonVisible();
 }
 
+// A part of the match screen, which has no id of its own in the main scene.
+Target MatchPart(std::string_view path) {
+  return {"the match screen's " + std::string(path),
+          [path = std::string(path)](engine::Runtime&) -> engine::GameObject* {
+            ui::InGameUI* match = ui::UIController::Instance().InGameUI();
+            return match != nullptr ? match->Owner().Find(path) : nullptr;
+          }};
+}
+
+// A panel of the match screen is open, or closed.
+std::function<bool(engine::Runtime&)> MatchPanel(bool (ui::InGameUI::*open)() const, bool wanted) {
+  return [open, wanted](engine::Runtime&) {
+    ui::InGameUI* match = ui::UIController::Instance().InGameUI();
+    return match != nullptr && (match->*open)() == wanted;
+  };
+}
+
 Awaited Picture(std::string name, std::function<bool(engine::Runtime&)> holds) {
   return {std::move(name), false, std::move(holds)};
 }
@@ -199,6 +216,17 @@ std::vector<Stop> TourStops() {
                                               })),
       Tap(OnOwnSeat("Panel/PowerUp/Info"), OnTop("power-up-info")).Saved(),
       Back(OnTop("in-game")),
+      // The match's menu and its prizes, each dropped from the top bar and closed again.
+      Tap(MatchPart("Panel/TopBar/RoundButton"),
+          Picture("in-game-menu", MatchPanel(&ui::InGameUI::IsExitPanelOpen, true)))
+          .Saved()
+          .SettledAfter(1),
+      Tap(MatchPart("Panel/Exit/Button"),
+          Picture("in-game-menu-closed", MatchPanel(&ui::InGameUI::IsExitPanelOpen, false))),
+      Tap(MatchPart("Panel/TopBar/Win"), Picture("in-game-prizes", MatchPanel(&ui::InGameUI::IsWinPanelOpen, true)))
+          .Saved()
+          .SettledAfter(1),
+      Tap(MatchPart("Panel/Win"), Picture("in-game-prizes-closed", MatchPanel(&ui::InGameUI::IsWinPanelOpen, false))),
       // Nobody taps: the seat played here dawdles through its turns until the match is over.
       Arrive(OnTop("end-game")).PlayedFor(3600).Saved().SettledAfter(2),
       Tap(ById("end-game.end-game-lobby"), OnTop("main-menu")),

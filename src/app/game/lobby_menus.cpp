@@ -72,6 +72,10 @@ void Game::_RegisterMenuCallbacks() {
       _match.LeaveMatchScreen();
     });
     match->SetOnClickGameRulesCallback([this] { SetupAndShowGameInfo(true); });
+    match->SetOnClickResumeCallback([match = engine::Handle<Kestrune::Tumbleyard::UI::InGameUI>(match)] {
+      ReportClick("ingame-resume", "user-click:in-game:resume");
+      if (auto* shown = match.Get()) shown->CloseExitPanel();
+    });
     // The in-match chat.
     match->SetOnClickOpenChatCallback([] {
       if (auto* chat = UIController::Instance().InGameChat()) chat->Show();

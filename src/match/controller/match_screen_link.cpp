@@ -83,8 +83,10 @@ void MatchScreenLink::ShowEndGame(const std::vector<RankingData>& rows) {
     UI::RankItemUI* entry = entries[row];
     if (entry == nullptr) continue;
     if (row < rows.size() && rows[row].Rank == static_cast<int>(row) + 1 && rows[row].Player) {
+      const lg::Player& player = *rows[row].Player;
       entry->Show();
-      entry->setData(rows[row].Player->Avatar(), rows[row].Player->Nickname(), "", rows[row].Reward);
+      entry->setData(player.Avatar(), player.Nickname(), "", rows[row].Reward);
+      entry->MarkAsOwn(_controller.Binding().IsLocalPlayer(player));
     } else {
       entry->Hide();
     }

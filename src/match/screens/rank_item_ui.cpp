@@ -16,6 +16,10 @@ void RankItemUI::setData(std::string a_AvatarURL, std::string a_strName, std::st
   _AmountText->SetText(a_Amount < 1 ? std::string() : "+" + MiscUtility::DigitGroup3(std::to_string(a_Amount)));
 }
 
+void RankItemUI::MarkAsOwn(bool own) {
+  if (_OwnMark) _OwnMark->SetActive(own);
+}
+
 std::string RankItemUI::Name() const { return _NameText ? _NameText->Text() : std::string(); }
 
 }  // namespace Kestrune::Tumbleyard::UI

@@ -91,10 +91,18 @@ SocialReply SocialDirectory::Handle(std::string_view method, std::string_view pa
   // A member's picture is public: an image is fetched as a page would fetch it, with no token.
   if (parts->second == "picture" && parts->first != "me") return Picture(method, parts->first);
   const auto token = BearerToken(authorization);
-  if (!token) return Refuse(401, "an access token is required");
+  // A member's picture is public, as on any social network: other players' devices load it as a
+  // plain image, with no token to send.
+  const bool publicPicture = method == "GET" && parts->second == "picture" && parts->first != "me";
+  if (!token && !publicPicture) return Refuse(401, "an access token is required");
   SocialReply reply;
   backend_.Serve([&](backend::BackendContext& context) {
     try {
+      if (!token) {
+        reply = users_->ById(parts->first) ? SocialReply{302, {}, std::string(kPictureAddress)}
+                                           : Refuse(404, "no such member");
+        return;
+      }
       if (parts->first == "me" && parts->second == "login") {
         if (method != "POST") {
           reply = Refuse(405, "only POST is answered");

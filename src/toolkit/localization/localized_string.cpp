@@ -27,7 +27,10 @@ void LocalizedString::Start() {
   LocalizedRegistry<LocalizedString>::Current().Add(*this);
 }
 
+// A shared template carries the component on every label it makes; where a use names no key, the
+// label keeps the text the scene gave it, such as a sign.
 void LocalizedString::Refresh() {
+  if (key.empty()) return;
   if (engine::ui::Label* label = label_.Get()) {
     label->SetText(VoxLocalization::GetValueOf(key, true));
   }

@@ -411,6 +411,7 @@ std::map<std::string, std::string> ScanSceneKeys(const std::filesystem::path& sc
       const std::vector<std::string> named = parameters->second;
       for (const std::string& parameter : named) {
         const std::string value = use.attribute(parameter.c_str()).value();
+        if (value.empty()) continue;  // a use that passes no key keeps the template's own text
         if (value.size() <= 2 || value.front() != '{' || value.back() != '}') {
           keys.emplace(value, scene);
           continue;

@@ -128,6 +128,8 @@ TEST(MatchOnScene, AComputerMatchEndsOnTheEndScreenWithThePawnsWhereTheRulesSay)
     EXPECT_EQ(rows[row]->Owner().ActiveSelf(), ranked) << "row " << row;
     if (ranked) {
       EXPECT_EQ(rows[row]->Name(), ranks[row].Player->Nickname()) << "row " << row;
+      const bool own = ranks[row].Player->IsLocal() && !ranks[row].Player->IsBot();
+      EXPECT_EQ(rows[row]->Owner().Find("Own")->ActiveSelf(), own) << "only the player's own row is marked";
     }
   }
 

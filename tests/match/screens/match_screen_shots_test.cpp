@@ -108,7 +108,8 @@ TEST_F(MatchScreenShots, TheRankingListsEveryPlaceWithItsPrize) {
   end->Show(true);
   const auto shot = Shoot("end-game");
   EXPECT_LT(Brightness(shot, {540, 200}), 200) << "the match behind is dimmed";
-  EXPECT_GT(Brightness(shot, {300, 1500}), 200) << "the card is cream";
+  // Between the last row and the buttons, where the card itself shows.
+  EXPECT_GT(Brightness(shot, {300, 1314}), 200) << "the card is cream";
 }
 
 }  // namespace

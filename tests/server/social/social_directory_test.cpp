@@ -64,6 +64,19 @@ TEST_F(SocialDirectoryTest, RefusalsNameTheirReason) {
   }
 }
 
+// Pictures are loaded as plain images by every device, so a member's needs no token; the rest of a
+// member stays behind one.
+TEST_F(SocialDirectoryTest, PictureIsPublicAndTheProfileIsNot) {
+  const std::string ada = Join("secret-ada", "Ada");
+  const auto picture = directory_.Handle("GET", "/v2.11/" + ada + "/picture", "type=square", "", "");
+  EXPECT_EQ(picture.status, 302);
+  EXPECT_FALSE(picture.location.empty());
+  EXPECT_EQ(directory_.Handle("GET", "/v2.11/nobody/picture", "", "", "").status, 404);
+  EXPECT_EQ(directory_.Handle("GET", "/v2.11/me/picture", "", "", "").status, 401);
+  EXPECT_EQ(directory_.Handle("POST", "/v2.11/" + ada + "/picture", "", "", "").status, 401);
+  EXPECT_EQ(Send("GET", "/v2.11/" + ada, "").status, 401);
+}
+
 TEST_F(SocialDirectoryTest, AppRequestGoesToOtherMembersOnly) {
   Join("secret-ada", "Ada");
   const std::string bob = Join("secret-bob", "Bob");

@@ -4,7 +4,9 @@
 
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace testing_support {
@@ -40,6 +42,38 @@ std::optional<server::http::ServiceRequest> Plain(const engine::HttpRequest& req
   for (const auto& [name, value] : request.headers) plain.headers.emplace(LowerCase(name), value);
   plain.query = Part(url.get(), CURLUPART_QUERY).value_or("");
   return plain;
+}
+
+// The real client follows this many redirects, as a browser would.
+constexpr int kMaxRedirects = 5;
+
+bool IsRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+std::string HeaderValue(const server::http::ServiceReply& reply, std::string_view name) {
+  for (const auto& [key, value] : reply.headers) {
+    if (LowerCase(key) == name) return value;
+  }
+  return {};
+}
+
+// The request that a redirect leads to: the address resolved against the one asked, and, as curl
+// does, a GET in place of a POST unless the status keeps the method.
+std::optional<engine::HttpRequest> Redirected(const engine::HttpRequest& request, int status,
+                                              const std::string& location) {
+  std::unique_ptr<CURLU, UrlFree> url(curl_url());
+  if (curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+  if (curl_url_set(url.get(), CURLUPART_URL, location.c_str(), 0) != CURLUE_OK) return std::nullopt;
+  auto next = Part(url.get(), CURLUPART_URL);
+  if (!next) return std::nullopt;
+  engine::HttpRequest followed = request;
+  followed.url = std::move(*next);
+  if (status != 307 && status != 308) {
+    followed.method = "GET";
+    followed.body.clear();
+  }
+  return followed;
 }
 
 }  // namespace
@@ -95,12 +129,24 @@ std::int64_t InProcessHttpTransport::Now() const { return std::llround(clock_->S
 
 engine::HttpReply InProcessHttpTransport::Reply(const engine::HttpRequest& request) const {
   engine::HttpReply reply;
-  const auto plain = Plain(request);
-  if (!plain) {
-    reply.error = "unsupported address";
-    return reply;
+  engine::HttpRequest asked = request;
+  server::http::ServiceReply answer;
+  for (int redirects = 0;; ++redirects) {
+    const auto plain = Plain(asked);
+    if (!plain) {
+      reply.error = "unsupported address";
+      return reply;
+    }
+    answer = answer_(*plain);
+    const std::string location = HeaderValue(answer, "location");
+    if (!IsRedirect(answer.status) || location.empty()) break;
+    auto next = redirects < kMaxRedirects ? Redirected(asked, answer.status, location) : std::nullopt;
+    if (!next) {
+      reply.error = "too many or unusable redirects";
+      return reply;
+    }
+    asked = std::move(*next);
   }
-  auto answer = answer_(*plain);
   if (answer.body.size() > request.maxReplyBytes) {
     reply.error = "reply too large";
     return reply;

@@ -48,6 +48,13 @@ TEST_F(LocalizedComponentsTest, ALabelStartedBeforeAnyLanguageShowsTheFirstAndFo
   EXPECT_EQ(std::string(CorbelEngine::Localization::VoxString("settings")), "Einstellungen");
 }
 
+TEST_F(LocalizedComponentsTest, ALabelWithoutAKeyKeepsItsOwnText) {
+  LocalizedString& sign = Labelled("");
+  device.Step();
+  ASSERT_TRUE(VoxLocalization::ChangeLanguage(Language::French));
+  EXPECT_EQ(sign.GetComponent<engine::ui::Label>()->Text(), "unset");
+}
+
 TEST_F(LocalizedComponentsTest, DestroyedLabelsAreDroppedAndTheEventStillRaised) {
   LocalizedString& gone = Labelled("settings");
   LocalizedString& kept = Labelled("settings");
