@@ -89,20 +89,12 @@ SocialReply SocialDirectory::Handle(std::string_view method, std::string_view pa
   const auto parts = SplitPath(path);
   if (!parts) return Refuse(404, "no such node");
   // A member's picture is public: an image is fetched as a page would fetch it, with no token.
-  if (parts->second == "picture" && parts->first != "me") return Picture(method, parts->first);
+  if (method == "GET" && parts->second == "picture" && parts->first != "me") return Picture(parts->first);
   const auto token = BearerToken(authorization);
-  // A member's picture is public, as on any social network: other players' devices load it as a
-  // plain image, with no token to send.
-  const bool publicPicture = method == "GET" && parts->second == "picture" && parts->first != "me";
-  if (!token && !publicPicture) return Refuse(401, "an access token is required");
+  if (!token) return Refuse(401, "an access token is required");
   SocialReply reply;
   backend_.Serve([&](backend::BackendContext& context) {
     try {
-      if (!token) {
-        reply = users_->ById(parts->first) ? SocialReply{302, {}, std::string(kPictureAddress)}
-                                           : Refuse(404, "no such member");
-        return;
-      }
       if (parts->first == "me" && parts->second == "login") {
         if (method != "POST") {
           reply = Refuse(405, "only POST is answered");
@@ -126,8 +118,7 @@ SocialReply SocialDirectory::Handle(std::string_view method, std::string_view pa
   return reply;
 }
 
-SocialReply SocialDirectory::Picture(std::string_view method, std::string_view node) {
-  if (method != "GET") return Refuse(405, "only GET is answered");
+SocialReply SocialDirectory::Picture(std::string_view node) {
   SocialReply reply = Refuse(404, "no such member");
   backend_.Serve([&](backend::BackendContext& /*context*/) {
     if (users_->ById(node)) reply = {302, {}, std::string(kPictureAddress)};

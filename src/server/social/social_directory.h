@@ -38,7 +38,7 @@ class SocialDirectory {
   SocialReply Route(backend::BackendContext& context, const SocialUser& caller, std::string_view method,
                     std::string_view node, std::string_view edge, const QueryParams& params, std::string_view body);
   SocialReply Login(backend::BackendContext& context, std::string_view token, std::string_view body);
-  SocialReply Picture(std::string_view method, std::string_view node);
+  SocialReply Picture(std::string_view node);
   SocialReply Friends(const SocialUser& caller, const QueryParams& params);
   SocialReply Request(backend::BackendContext& context, const SocialUser& caller, std::string_view body);
 
