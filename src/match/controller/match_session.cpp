@@ -4,10 +4,10 @@
 
 #include "match/controller/game_controller.h"
 #include "match/controller/match_host.h"
+#include "match/controller/private_table.h"
 #include "platform/analytics/design_events.h"
 #include "platform/analytics/named_events.h"
 #include "services/account/account_manager.h"
-#include "match/controller/private_table.h"
 #include "toolbox/config/game_config.h"
 #include "toolbox/logging/log.h"
 #include "toolbox/timers/timer_manager.h"
@@ -188,7 +188,7 @@ void MatchSession::_onReady() {
     for (UI::LudoPawnController* pawn : seat.Pawns()) pawn->Hide();
   }
   _controller.Ranks().Clear();
-  _placePawnsFromRoom();
+  for (SeatSlot& seat : _controller.Seats()) _controller.Binding().PlacePawnsFromRoom(seat);
   _bGameStarted = true;
   _controller.Purchases().ShowAtStartOfPlay();
   _controller.Chat().Open();
@@ -215,21 +215,6 @@ void MatchSession::_reportStart(std::int32_t bet) {
   if (host == nullptr || host->LanguageEventSent() || !ToolBox::Accounts::AccountManager::NewAccount()) return;
   design.DesignEvent("profile:language:" + host->LanguageCode());
   host->SetLanguageEventSent();
-}
-
-void MatchSession::_placePawnsFromRoom() {
-  for (SeatSlot& seat : _controller.Seats()) {
-    const std::shared_ptr<lg::Player>& player = seat.LinkedPlayer();
-    if (!player) continue;
-    std::vector<std::int32_t> tokens = player->Tokens();
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-      UI::LudoPawnController* pawn = seat.Pawn(static_cast<int>(i));
-      if (pawn == nullptr) continue;
-      int steps = _controller.Events().GetStepsTaken(*player, static_cast<int>(i), seat);
-      if (steps > 0) pawn->moveBySteps(steps, false, seat.HomeLock(), nullptr);
-      pawn->SetPosition(tokens[i]);
-    }
-  }
 }
 
 void MatchSession::_onGameAborted(lg::Player& aPlayer, lg::GameplayManager::StatusCode aCode) {
