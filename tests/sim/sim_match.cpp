@@ -286,10 +286,11 @@ void SimMatch::CheckRejoins() {
     if (!strike.struck || strike.fault.kind != FaultKind::ShortDrop || strike.room.empty()) continue;
     if (quitter_[strike.device]) continue;
     const MatchWatch& watch = *watches_[strike.device];
-    if (watch.Ended() && watch.Room() == strike.room && watch.LocalActor() == strike.actor) continue;
+    const bool ended = devices_[strike.device]->ReachedEndScreen();
+    if (ended && watch.Room() == strike.room && watch.LocalActor() == strike.actor) continue;
     findings_.Add("a short drop plays on with its seats",
                   fmt::format("device {} dropped as actor {} of {} and ended {} as actor {} of {}", strike.device,
-                              strike.actor, strike.room, watch.Ended() ? "on the end screen" : "without its end screen",
+                              strike.actor, strike.room, ended ? "on the end screen" : "without its end screen",
                               watch.LocalActor(), watch.Room()));
   }
 }
