@@ -98,6 +98,7 @@ void SimDevice::Advance() {
     case Stage::Playing:
       if (EndShown()) {
         stage_ = Stage::EndScreen;
+        reachedEndScreen_ = true;
       } else if (LobbyShown() && !MatchShown()) {
         stage_ = Stage::BackInLobby;
       } else {

@@ -34,6 +34,7 @@ class SimDevice {
   double Now() const { return device_.clock().Seconds(); }
   double NextFrameAt() const { return Now() + setup_.frameSeconds; }
   Stage CurrentStage() const { return stage_; }
+  bool ReachedEndScreen() const { return reachedEndScreen_; }
   // The match controller of the main scene, once it is up.
   Kestrune::Tumbleyard::GameController* Controller();
 
@@ -68,6 +69,7 @@ class SimDevice {
   double stageSince_ = 0;
   std::optional<double> actAt_;  // when the player's next tap lands, once a chance to tap shows
   bool dawdling_ = false;
+  bool reachedEndScreen_ = false;
 };
 
 }  // namespace sim

@@ -56,7 +56,7 @@ SimMatch::SimMatch(const Scenario& scenario, RoomTrace& trace)
   }
   launchAt_.resize(devices_.size());
   quitter_.resize(devices_.size(), false);
-  for (const Fault& fault : scenario.faults) strikes_.push_back(Strike{fault, false, std::nullopt, -1});
+  for (const Fault& fault : scenario.faults) strikes_.push_back(Strike{fault, false, std::nullopt, -1, {}, 0});
 }
 
 SimMatch::~SimMatch() {
@@ -89,6 +89,7 @@ Findings SimMatch::Run() {
   for (auto& watch : watches_) watch->Finish();
   CheckAfterReturn();
   CheckRanksAgree();
+  CheckRejoins();
   return findings_;
 }
 
@@ -183,6 +184,8 @@ void SimMatch::Hit(Strike& strike, int device) {
     target.Quit();
     return;
   }
+  strike.room = watches_[device]->Room();
+  strike.actor = watches_[device]->LocalActor();
   testing_support::StandInWorld::SetRoomsReachable(target.world(), false);
   world_.SeverRoomLink(target.world());
   strike.restoreAt = now_ + strike.fault.outageSeconds;
@@ -274,6 +277,21 @@ void SimMatch::CheckRanksAgree() {
                                   rank.first, rank.second, two, other->second.first, other->second.second));
       }
     }
+  }
+}
+
+void SimMatch::CheckRejoins() {
+  for (const Strike& strike : strikes_) {
+    // A drop before the device had a room leaves nothing to rejoin; a player who also quits is gone.
+    if (!strike.struck || strike.fault.kind != FaultKind::ShortDrop || strike.room.empty()) continue;
+    if (quitter_[strike.device]) continue;
+    const MatchWatch& watch = *watches_[strike.device];
+    const bool ended = devices_[strike.device]->ReachedEndScreen();
+    if (ended && watch.Room() == strike.room && watch.LocalActor() == strike.actor) continue;
+    findings_.Add("a short drop plays on with its seats",
+                  fmt::format("device {} dropped as actor {} of {} and ended {} as actor {} of {}", strike.device,
+                              strike.actor, strike.room, ended ? "on the end screen" : "without its end screen",
+                              watch.LocalActor(), watch.Room()));
   }
 }
 

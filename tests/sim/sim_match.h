@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "sim/findings.h"
@@ -35,6 +36,9 @@ class SimMatch {
     bool struck = false;
     std::optional<double> restoreAt;  // when a dropped network comes back
     int device = -1;
+    // Where a short drop found its device: the room and the actor it must come back as.
+    std::string room;
+    int actor = 0;
   };
 
   // The device whose frame is due first takes it; the others wait for it.
@@ -48,6 +52,7 @@ class SimMatch {
   void CheckTablesMove();
   void CheckAfterReturn();
   void CheckRanksAgree();
+  void CheckRejoins();
   Lobby Measure(SimDevice& device);
 
   const Scenario& scenario_;

@@ -119,9 +119,12 @@ void MatchSession::_onInitialized(bool aReady) {
   const lg::MatchMode mode = _controller.CurrentGameType();
   const bool forCoins = mode == lg::MatchMode::Online || mode == lg::MatchMode::Private;
   if (forCoins) PrivateTable::Advertise(gameplay);
-  // A rejoin finds its seats in the room already: the table is not filled a second time, and nobody
-  // is invited again.
-  if (_entered) return;
+  // A rejoin finds its seats in the room already: the table is not filled a second time, nobody is
+  // invited again, and the board jumps to what the room holds now.
+  if (_entered) {
+    if (_bGameStarted) _jumpToRoomState();
+    return;
+  }
   _entered = true;
   if (mode == lg::MatchMode::Private) {
     _controller.ShowInGame(true);
@@ -188,7 +191,7 @@ void MatchSession::_onReady() {
     for (UI::LudoPawnController* pawn : seat.Pawns()) pawn->Hide();
   }
   _controller.Ranks().Clear();
-  _placePawnsFromRoom();
+  for (SeatSlot& seat : _controller.Seats()) _controller.Binding().PlacePawnsFromRoom(seat);
   _bGameStarted = true;
   _controller.Purchases().ShowAtStartOfPlay();
   _controller.Chat().Open();
@@ -197,6 +200,29 @@ void MatchSession::_onReady() {
   if (MatchHost* host = _controller.Host())
     host->setLocalWallet(host->PlayerCoins() - bet, host->PlayerGems(), false, false);
   _reportStart(bet);
+}
+
+void MatchSession::_jumpToRoomState() {
+  // What was shown before the drop is stale, and what happened while away was never shown: the
+  // seats are bound afresh and every pawn stands where the room says, without animation.
+  _controller.Events().DropPending();
+  _controller.Binding().PreparePlayers(false);
+  for (SeatSlot& seat : _controller.Seats()) {
+    for (UI::LudoPawnController* pawn : seat.Pawns()) {
+      pawn->ResetPawnJoint(true, false);
+      pawn->goToStartPosition(false, nullptr);
+      pawn->SetPosition(0);
+    }
+    _controller.Binding().PlacePawnsFromRoom(seat);
+    const std::shared_ptr<lg::Player>& player = seat.LinkedPlayer();
+    if (!player) continue;
+    for (const lg::JointToken& joint : player->JointTokens()) {
+      UI::LudoPawnController* first = joint.isValid() ? seat.Pawn(joint.First) : nullptr;
+      UI::LudoPawnController* second = joint.isValid() ? seat.Pawn(joint.Second) : nullptr;
+      if (first != nullptr && second != nullptr) first->CreatePawnJoint(*second);
+    }
+  }
+  _controller.Events()._UpdatePawnSorting(false);
 }
 
 void MatchSession::_reportStart(std::int32_t bet) {
@@ -215,21 +241,6 @@ void MatchSession::_reportStart(std::int32_t bet) {
   if (host == nullptr || host->LanguageEventSent() || !ToolBox::Accounts::AccountManager::NewAccount()) return;
   design.DesignEvent("profile:language:" + host->LanguageCode());
   host->SetLanguageEventSent();
-}
-
-void MatchSession::_placePawnsFromRoom() {
-  for (SeatSlot& seat : _controller.Seats()) {
-    const std::shared_ptr<lg::Player>& player = seat.LinkedPlayer();
-    if (!player) continue;
-    std::vector<std::int32_t> tokens = player->Tokens();
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-      UI::LudoPawnController* pawn = seat.Pawn(static_cast<int>(i));
-      if (pawn == nullptr) continue;
-      int steps = _controller.Events().GetStepsTaken(*player, static_cast<int>(i), seat);
-      if (steps > 0) pawn->moveBySteps(steps, false, seat.HomeLock(), nullptr);
-      pawn->SetPosition(tokens[i]);
-    }
-  }
 }
 
 void MatchSession::_onGameAborted(lg::Player& aPlayer, lg::GameplayManager::StatusCode aCode) {

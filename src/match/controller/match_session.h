@@ -46,7 +46,7 @@ class MatchSession {
   void _fillSeats(lg::GameplayManager& gameplay);
   void _onBotFillTick();
   void _stopBotFill();
-  void _placePawnsFromRoom();
+  void _jumpToRoomState();
   void ReconnectOnConnectionError();
   void _removeRejoinTimers();
   // The rejoin sequence is over, with the table or without it.

@@ -161,37 +161,62 @@ void SeatBinding::_fillUIPlayer(SeatSlot& aUIPlayer, const std::shared_ptr<lg::P
 
 void SeatBinding::_onPlayerJoined(lg::Player& aPlayer, bool aReady) {
   Log::Info("GameController: OnPlayerJoined {0} Ready: {1}", aPlayer.Nickname(), aReady ? "True" : "False");
-  // A seat of this device that could not enter is not shown: it never plays.
-  if (!aReady) return;
+  // A seat of this device that could not enter is not shown: it never plays, and the widget it was
+  // given while it was on its way in belongs to whoever holds that corner.
+  if (!aReady) {
+    if (SeatSlot* seat = _getUIPlayer(aPlayer)) _releaseSeat(*seat);
+    return;
+  }
   _controller.PlaySound("player-join");
   std::shared_ptr<lg::Player> player = _shared(aPlayer);
   if (!player) return;
   SeatSlot* seat = nullptr;
-  if (_controller.Gameplay()->MaxPlayers() == 2) {
+  if (player->Corner() != lg::Corner::None) {
+    // Corners are given when the table is seated: a player that comes back after that (a rejoin)
+    // takes its corner's seat, even from a seat of this device that never made it in.
+    seat = &_getUIPlayerForPlayer(*player);
+  } else if (_controller.Gameplay()->MaxPlayers() == 2) {
     if (_localCorner() == lg::Corner::None) return;
     seat = &_controller.Seat(2);
   } else {
     seat = _seatAmongOthers(aPlayer);
   }
-  if (seat != nullptr) _fillUIPlayer(*seat, player);
+  if (seat == nullptr) return;
+  _fillUIPlayer(*seat, player);
+  if (_controller.Session().GameStarted()) PlacePawnsFromRoom(*seat);
+}
+
+void SeatBinding::PlacePawnsFromRoom(SeatSlot& seat) {
+  const std::shared_ptr<lg::Player>& player = seat.LinkedPlayer();
+  if (!player) return;
+  std::vector<std::int32_t> tokens = player->Tokens();
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    UI::LudoPawnController* pawn = seat.Pawn(static_cast<int>(i));
+    if (pawn == nullptr) continue;
+    int steps = _controller.Events().GetStepsTaken(*player, static_cast<int>(i), seat);
+    if (steps > 0) pawn->moveBySteps(steps, false, seat.HomeLock(), nullptr);
+    pawn->SetPosition(tokens[i]);
+  }
 }
 
 void SeatBinding::_onPlayerLeft(lg::Player& aPlayer) {
   Log::Info("GameController: OnPlayerLeft {0}", aPlayer.Nickname());
   _controller.PlaySound("player-left");
-  SeatSlot* seat = _getUIPlayer(aPlayer);
-  if (seat == nullptr) return;
-  seat->stopTurnAnimation();
-  seat->SetLinkedPlayer(nullptr);
+  if (SeatSlot* seat = _getUIPlayer(aPlayer)) _releaseSeat(*seat);
+}
+
+void SeatBinding::_releaseSeat(SeatSlot& seat) {
+  seat.stopTurnAnimation();
+  seat.SetLinkedPlayer(nullptr);
   bool started = _controller.Session().GameStarted();
   if (started) {
-    seat->Hide();
+    seat.Hide();
   } else if (_controller.CurrentGameType() == lg::MatchMode::Private) {
-    seat->SetInvite(true);
+    seat.SetInvite(true);
   } else {
-    seat->SetSearching(true);
+    seat.SetSearching(true);
   }
-  for (UI::LudoPawnController* pawn : seat->Pawns()) {
+  for (UI::LudoPawnController* pawn : seat.Pawns()) {
     pawn->SetPosition(0);
     engine::Handle<UI::LudoPawnController> handle(pawn);
     pawn->goToStartPosition(false, [handle] {

@@ -34,11 +34,16 @@ class SeatBinding {
   // The engine's shared seat behind a reference that an event hands over; none once it is gone.
   std::shared_ptr<lg::Player> _shared(const lg::Player& aPlayer) const;
 
+  // The seat's pawns jump to where the room holds its player's tokens, without animation.
+  void PlacePawnsFromRoom(SeatSlot& seat);
+
   void _onPlayerJoined(lg::Player& aPlayer, bool aReady);
   void _onPlayerLeft(lg::Player& aPlayer);
 
  private:
   void _resetSeat(SeatSlot& seat);
+  // The seat shows nobody now: searching or inviting before play, hidden once play has begun.
+  void _releaseSeat(SeatSlot& seat);
   SeatSlot* _seatAmongOthers(const lg::Player& aPlayer);
   lg::Corner _localCorner() const;
 

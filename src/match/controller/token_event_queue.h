@@ -31,6 +31,8 @@ class TokenEventQueue {
   void _processEventQue();
   void _currentEventEnded();
   void Clear();
+  // The records still waiting show moves that the room's state already holds: after a rejoin they go.
+  void DropPending() { _EventQue.clear(); }
   void SetIdle() { _processingEventQue = false; }
   bool IsBusy() const { return _processingEventQue; }
   bool Holds(TokenEventType type) const;

@@ -182,5 +182,29 @@ TEST_F(PlayingTogether, APowerUpAndAnUndoAreChargedOnceToTheBuyer) {
   EXPECT_EQ(tables[1]->host.gems, secondGems);
 }
 
+// The second device loses its link for 8 s, within the room's time to live, while the first one
+// plays on: it comes back as the same actor, with its own seat, and its board stands where the room
+// says, the moves it missed included.
+TEST_F(PlayingTogether, ADeviceThatDropsAndComesBackPlaysOnWithItsSeatAndTheRoomsBoard) {
+  MatchTable& away = *tables[1];
+  tables[0]->tapping = true;
+  const std::int32_t actor = away.controller->Gameplay()->LocalPlayer()->Id();
+  const engine::World& link = away.device->runtime().GetWorld();
+  testing_support::StandInWorld::SetRoomsReachable(link, false);
+  world.SeverRoomLink(link);
+  ASSERT_TRUE(StepUntil([&] { return away.controller->Session().Reconnecting(); }, 5));
+  const std::vector<std::int32_t> before = tables[0]->controller->Gameplay()->LocalPlayer()->Tokens();
+  StepUntil([] { return false; }, 8);
+  ASSERT_NE(tables[0]->controller->Gameplay()->LocalPlayer()->Tokens(), before) << "nothing moved while it was away";
+  testing_support::StandInWorld::SetRoomsReachable(link, true);
+  ASSERT_TRUE(StepUntil([&] { return !away.controller->Session().Reconnecting(); }, 15));
+  engine::Runtime::Scope scope(away.device->runtime());
+  EXPECT_TRUE(away.controller->IsConnected());
+  EXPECT_EQ(away.controller->Gameplay()->LocalPlayer()->Id(), actor);
+  EXPECT_TRUE(away.controller->Seat(0).IsLinkedTo(*away.controller->Gameplay()->LocalPlayer()));
+  ASSERT_TRUE(StepUntil([&] { return away.AtRest(); }, 10));
+  EXPECT_EQ(away.Disagreements(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace match_testing
