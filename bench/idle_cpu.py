@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """CPU that the game takes in a real X window while nothing on its screen moves, and while its window is
-minimised: it signs in as a guest, lets the lobby settle, then counts the processor time of the whole
+minimised: it signs in as a guest, lets the lobby and then the options of a computer match settle,
+then counts the processor time of the whole
 process (every thread) over a span of real time.
 
 A window without a window manager cannot be iconified; unmapping it is what iconifying does to it, and
@@ -16,7 +17,7 @@ import tempfile
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "window"))
-from real_window_play import GUEST_BUTTON, Window, start_display, wait_for_screen  # noqa: E402
+from real_window_play import COMPUTER_TILE, GUEST_BUTTON, Window, start_display, wait_for_screen  # noqa: E402
 
 SETTLE = 5.0
 
@@ -49,7 +50,11 @@ def main():
                 window.click(GUEST_BUTTON)
                 wait_for_screen(data_dir, "main-menu", 60)
                 time.sleep(SETTLE)
-                print(f"lobby, nothing moving: {share_of_a_core(process.pid, seconds):.2f} % of a core", flush=True)
+                print(f"lobby: {share_of_a_core(process.pid, seconds):.2f} % of a core", flush=True)
+                window.click(COMPUTER_TILE)
+                wait_for_screen(data_dir, "game-options", 30)
+                time.sleep(SETTLE)
+                print(f"match options: {share_of_a_core(process.pid, seconds):.2f} % of a core", flush=True)
                 subprocess.run(["xdotool", "windowunmap", window.id], env=window.env, check=True)
                 time.sleep(SETTLE)
                 print(f"minimised: {share_of_a_core(process.pid, seconds):.2f} % of a core", flush=True)

@@ -1,6 +1,6 @@
-// The game's own work in a frame, with nothing drawn: the lobby standing, then a four-seat match
-// against the computer from its first roll to its end screen, on a manual clock against the stand-in
-// services in this process.
+// The game's own work in a frame, up to the list of what to draw but without drawing it: the lobby
+// standing, then a four-seat match against the computer from its first roll to its end screen, on a
+// manual clock against the stand-in services in this process.
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -12,6 +12,7 @@
 
 #include "app/register_game_types.h"
 #include "engine/scene/scene_library.h"
+#include "engine/ui/ui_test_device.h"
 #include "support/game_driver.h"
 #include "support/spread.h"
 #include "support/stand_in/online_device.h"
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
 
   // Link delays of nothing: what is measured is this device's frames, not the network's pace.
   testing_support::StandInWorld world(testing_support::StandInWorldOptions{1, 0, 0, "DE"});
-  testing_support::OnlineDevice device(world);
+  auto screen = std::make_shared<ui_testing::RecordingDisplay>();
+  testing_support::OnlineDevice device(world, 1, screen);
   engine::Runtime::Scope scope(device.runtime());
   app::RegisterGameTypes(device.runtime().Types());
   if (!device.runtime().Local<engine::SceneLibrary>().LoadScene("Start")) return 1;
@@ -56,7 +58,9 @@ int main(int argc, char** argv) {
 
   std::vector<double> lobby;
   recording = &lobby;
+  const int presentsBefore = screen->presents;
   driver.Steps(lobbySeconds * 60);
+  const int lobbyPresents = screen->presents - presentsBefore;
   recording = nullptr;
 
   std::vector<double> match;
@@ -65,7 +69,8 @@ int main(int argc, char** argv) {
     std::cerr << "the match did not play to its end\n";
     return 1;
   }
-  std::cout << bench::Describe("lobby frame", bench::SpreadOf(lobby)) << "\n";
+  std::cout << bench::Describe("lobby frame", bench::SpreadOf(lobby))
+            << fmt::format(", {} of the frames drawn", lobbyPresents) << "\n";
   // The frames after the end screen came are the lobby's again, and few; they are left in.
   std::cout << bench::Describe(fmt::format("{}-seat match frame", seats), bench::SpreadOf(match)) << "\n";
   return 0;

@@ -27,6 +27,7 @@
 #include "flaky_http.h"
 #include "match/ui/back_button_handler.h"
 #include "match/ui/message_dialog.h"
+#include "match/ui/ui_base.h"
 #include "match/ui/ui_controller.h"
 #include "support/stand_in/stand_in_world.h"
 
@@ -221,12 +222,18 @@ class RandomPlayer : public ::testing::Test {
     for (const auto& widget : stack) all += (widget ? widget->Owner().Name() : "(gone)") + " ";
     auto* dialog = UIController::Instance().MessageDialog();
     if (dialog != nullptr && dialog->IsShown()) all += "; a message is shown";
+    all += "; scenes:";
+    for (engine::Scene* scene : runtime_->LoadedScenes()) all += " " + scene->Name();
+    all += "; shown:";
+    for (auto* screen : runtime_->FindObjectsOfType<Kestrune::Tumbleyard::UI::UIBase>(true)) {
+      if (screen->IsShown()) all += " " + screen->Owner().Name();
+    }
     return all;
   }
 
   void Note(std::string what) {
     recent_.push_back(fmt::format("{:.1f} s: {}", clock_->Seconds(), std::move(what)));
-    if (trace_) std::cerr << recent_.back() << "\n";
+    if (trace_) std::cerr << recent_.back() << "   [" << Top() << "]\n";
     if (recent_.size() > 40) recent_.pop_front();
   }
   std::string Recent() const {
