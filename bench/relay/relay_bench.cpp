@@ -160,6 +160,7 @@ int main(int argc, char** argv) {
   const auto turn = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(turnSeconds));
   const auto start = Clock::now();
   std::vector<Clock::time_point> nextAt;
+  nextAt.reserve(static_cast<std::size_t>(devices));
   for (int device = 0; device < devices; ++device) nextAt.push_back(start + turn * device / devices);
   const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   while (Clock::now() < end) {
