@@ -1,5 +1,6 @@
 // Plays whole matches between whole games, each device a runtime of its own on a manual clock,
 // against the stand-in services in this process, and names every invariant that a seed breaks.
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -32,10 +33,13 @@ int main(int argc, char** argv) {
 
   sim::RoomTrace rooms(trace);
   int broken = 0;
+  double deviceSeconds = 0;
+  const auto started = std::chrono::steady_clock::now();
   for (int match = 0; match < matches; ++match) {
     const sim::Scenario scenario = sim::ScenarioFor(seed + static_cast<std::uint64_t>(match), faults);
     sim::SimMatch play(scenario, rooms);
     const sim::Findings findings = play.Run();
+    deviceSeconds += play.SimulatedSeconds() * static_cast<double>(scenario.devices.size());
     std::cout << fmt::format("seed {}: {}: {}\n", scenario.seed, sim::Describe(scenario),
                              findings.Empty() ? "ok" : "BROKEN");
     for (const std::string& finding : findings.List())
@@ -43,6 +47,10 @@ int main(int argc, char** argv) {
     std::cout.flush();
     if (!findings.Empty()) ++broken;
   }
+  // The pace of the simulation itself: seconds of game time that its devices lived, per second it ran.
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+  std::cout << fmt::format("pace: {:.0f} simulated device-seconds in {:.2f} s: {:.0f} per second\n", deviceSeconds,
+                           took.count(), deviceSeconds / took.count());
   std::cout << fmt::format("{} passed, {} failed\n", matches - broken, broken);
   return broken == 0 ? 0 : 1;
 }

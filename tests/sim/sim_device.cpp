@@ -62,9 +62,15 @@ SimDevice::SimDevice(testing_support::StandInWorld& world, std::uint64_t seed, c
 
 SimDevice::~SimDevice() = default;
 
+template <class T>
+T* SimDevice::Find(engine::Handle<T>& found) {
+  if (!found) found = runtime().FindObjectOfType<T>(true);
+  return found.Get();
+}
+
 GameController* SimDevice::Controller() {
   engine::Runtime::Scope scope(runtime());
-  return runtime().FindObjectOfType<GameController>(true);
+  return Find(controller_);
 }
 
 void SimDevice::Frame() {
@@ -137,7 +143,7 @@ void SimDevice::Quit() {
 }
 
 void SimDevice::Act() {
-  GameController* controller = runtime().FindObjectOfType<GameController>(true);
+  GameController* controller = Find(controller_);
   if (controller == nullptr || !controller->IsConnected()) return;
   // Each chance to tap is met or let pass on its own; a turn that has none starts afresh.
   if (!HasChance(*controller)) {
@@ -182,7 +188,7 @@ bool SimDevice::TapDie() {
 }
 
 bool SimDevice::TapPawn() {
-  GameController* controller = runtime().FindObjectOfType<GameController>(true);
+  GameController* controller = Find(controller_);
   std::vector<Kestrune::Tumbleyard::UI::LudoPawnController*> choices;
   for (auto& seat : controller->Seats()) {
     for (auto* pawn : seat.Pawns()) {
@@ -219,22 +225,22 @@ bool SimDevice::Toggle(std::string_view id) {
 }
 
 bool SimDevice::LoginShown() {
-  auto* login = runtime().FindObjectOfType<app::LoginScreenUI>();
+  auto* login = Find(login_);
   return login != nullptr && login->IsShown();
 }
 
 bool SimDevice::LobbyShown() {
-  auto* lobby = runtime().FindObjectOfType<app::MainMenuUI>();
+  auto* lobby = Find(lobby_);
   return lobby != nullptr && lobby->IsShown();
 }
 
 bool SimDevice::MatchShown() {
-  auto* match = runtime().FindObjectOfType<Kestrune::Tumbleyard::UI::InGameUI>(true);
+  auto* match = Find(match_);
   return match != nullptr && match->IsShown();
 }
 
 bool SimDevice::EndShown() {
-  auto* end = runtime().FindObjectOfType<Kestrune::Tumbleyard::UI::EndGameUI>(true);
+  auto* end = Find(end_);
   return end != nullptr && end->IsShown();
 }
 

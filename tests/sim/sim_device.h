@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/handle.h"
 #include "engine/core/runtime.h"
 #include "sim/scenario.h"
 #include "support/stand_in/online_device.h"
@@ -13,7 +14,15 @@
 
 namespace Kestrune::Tumbleyard {
 class GameController;
-}
+namespace UI {
+class InGameUI;
+class EndGameUI;
+}  // namespace UI
+}  // namespace Kestrune::Tumbleyard
+namespace app {
+class LoginScreenUI;
+class MainMenuUI;
+}  // namespace app
 
 namespace sim {
 
@@ -61,6 +70,10 @@ class SimDevice {
   bool LobbyShown();
   bool MatchShown();
   bool EndShown();
+  // The scene's object of that type, looked for again only once the one found is gone: a search of the
+  // whole scene on every frame of every device would cost more than the game's own frame.
+  template <class T>
+  T* Find(engine::Handle<T>& found);
 
   DeviceSetup setup_;
   testing_support::OnlineDevice device_;
@@ -70,6 +83,11 @@ class SimDevice {
   std::optional<double> actAt_;  // when the player's next tap lands, once a chance to tap shows
   bool dawdling_ = false;
   bool reachedEndScreen_ = false;
+  engine::Handle<Kestrune::Tumbleyard::GameController> controller_;
+  engine::Handle<app::LoginScreenUI> login_;
+  engine::Handle<app::MainMenuUI> lobby_;
+  engine::Handle<Kestrune::Tumbleyard::UI::InGameUI> match_;
+  engine::Handle<Kestrune::Tumbleyard::UI::EndGameUI> end_;
 };
 
 }  // namespace sim

@@ -25,6 +25,8 @@ class SimMatch {
   SimMatch& operator=(const SimMatch&) = delete;
 
   Findings Run();
+  // How far the match's clock got, in seconds since the first frame.
+  double SimulatedSeconds() const { return now_; }
 
  private:
   struct Lobby {

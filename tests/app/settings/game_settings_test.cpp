@@ -1,5 +1,7 @@
 #include "app/settings/game_settings.h"
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
+#include "support/killed_child.h"
 #include "toolbox/storage/storage_manager.h"
 
 namespace {
@@ -79,6 +82,37 @@ TEST_F(GameSettingsTest, DamagedRecordGivesWayToTheDefaults) {
   EXPECT_FALSE(settings.LoadStoredSettings());
   EXPECT_TRUE(settings.SettingsData().Sounds());
   EXPECT_EQ(Stored(), app::Settings().toJSON());
+}
+
+// The game killed at any moment of saving its settings, again and again: each start after it reads a
+// whole record, the last one it had saved or the one it was saving.
+TEST_F(GameSettingsTest, AKillWhileSavingLeavesTheLastSavedOrTheNextRecord) {
+  const auto saveForever = [this](const testing_support::ReportStep& saved) {
+    auto device = Device();
+    engine::Runtime::Scope scope(*device);
+    GameSettings settings;
+    settings.LoadStoredSettings();
+    for (std::int32_t theme = settings.SettingsData().ThemeID() + 1;; ++theme) {
+      settings.SettingsData().SetThemeID(theme);
+      settings.SettingsData().SetLanguageDataURL("locale/" + std::string(200, static_cast<char>('a' + theme % 26)));
+      settings.SaveSettings();
+      saved(theme);
+    }
+  };
+  for (std::uint64_t round = 1; round <= 12; ++round) {
+    const auto killed = testing_support::RunAndKill(saveForever, std::chrono::milliseconds(40), round);
+    ASSERT_TRUE(killed.reported && killed.killed) << "round " << round;
+
+    auto device = Device();
+    engine::Runtime::Scope scope(*device);
+    GameSettings settings;
+    ASSERT_TRUE(settings.LoadStoredSettings()) << "round " << round << ": the stored record is unreadable";
+    const app::Settings& stored = settings.SettingsData();
+    EXPECT_GE(stored.ThemeID(), killed.last) << "round " << round << ": a confirmed save was lost";
+    EXPECT_LE(stored.ThemeID(), killed.last + 1) << "round " << round;
+    EXPECT_EQ(stored.LanguageDataURL(), "locale/" + std::string(200, static_cast<char>('a' + stored.ThemeID() % 26)))
+        << "round " << round << ": the record is not one that was saved";
+  }
 }
 
 }  // namespace
