@@ -19,7 +19,7 @@ namespace platform::store {
 // from) it cannot be confirmed and counts as unavailable.
 class PurchaseSheet {
  public:
-  static constexpr std::string_view kTemplate = "kit/purchase-sheet";
+  static constexpr std::string_view kTemplate = "platform/purchase-sheet";
 
   PurchaseSheet(engine::Runtime& runtime, const Product& product, std::function<void(bool confirmed)> decided);
   ~PurchaseSheet();
