@@ -208,14 +208,15 @@ void MatchSession::_jumpToRoomState() {
   _controller.Events().DropPending();
   _controller.Binding().PreparePlayers(false);
   for (SeatSlot& seat : _controller.Seats()) {
+    // A corner nobody sits at keeps its pawns hidden.
+    const std::shared_ptr<lg::Player>& player = seat.LinkedPlayer();
+    if (!player) continue;
     for (UI::LudoPawnController* pawn : seat.Pawns()) {
       pawn->ResetPawnJoint(true, false);
       pawn->goToStartPosition(false, nullptr);
       pawn->SetPosition(0);
     }
     _controller.Binding().PlacePawnsFromRoom(seat);
-    const std::shared_ptr<lg::Player>& player = seat.LinkedPlayer();
-    if (!player) continue;
     for (const lg::JointToken& joint : player->JointTokens()) {
       UI::LudoPawnController* first = joint.isValid() ? seat.Pawn(joint.First) : nullptr;
       UI::LudoPawnController* second = joint.isValid() ? seat.Pawn(joint.Second) : nullptr;

@@ -204,6 +204,11 @@ TEST_F(PlayingTogether, ADeviceThatDropsAndComesBackPlaysOnWithItsSeatAndTheRoom
   EXPECT_TRUE(away.controller->Seat(0).IsLinkedTo(*away.controller->Gameplay()->LocalPlayer()));
   ASSERT_TRUE(StepUntil([&] { return away.AtRest(); }, 10));
   EXPECT_EQ(away.Disagreements(), std::vector<std::string>{});
+  // The corners nobody sits at keep their pawns out of sight.
+  for (mt::SeatSlot& seat : away.controller->Seats()) {
+    if (seat.LinkedPlayer()) continue;
+    for (const auto* pawn : seat.Pawns()) EXPECT_FALSE(pawn->Owner().ActiveInHierarchy());
+  }
 }
 
 }  // namespace
