@@ -145,7 +145,9 @@ void CurlTransfer::ConfigurePinning(const CurlTransportOptions& options) {
   if (pinned == nullptr) {
     return;
   }
-  const std::string entry = host_ + "::" + pinned->address;
+  // Any name is sent there, so that a redirect to another of the server's names, such as its content
+  // host, reaches it too; the key pin still holds for every connection of the transfer.
+  const std::string entry = "::" + pinned->address;
   connectTo_ = curl_slist_append(connectTo_, entry.c_str());
   curl_easy_setopt(easy_, CURLOPT_CONNECT_TO, connectTo_);
   curl_easy_setopt(easy_, CURLOPT_PROXY, "");
