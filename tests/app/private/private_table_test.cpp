@@ -44,6 +44,14 @@ class PrivateTable : public ::testing::Test {
       ASSERT_NO_FATAL_FAILURE(AnswerSocialDialog(device, name));
     }
     ASSERT_TRUE(RunTogetherUntil({&device}, [&] { return device.Do([] { return LobbyShown(); }); }));
+    if (firstStart) {
+      // A first social sign-in brings its bonus, which the player collects.
+      ASSERT_TRUE(RunTogetherUntil(
+          {&device}, [&] { return device.Do([] { return UIController::Instance().MessageDialog()->IsShown(); }); }));
+      ASSERT_TRUE(device.Click("message-dialog.message-dialog-green"));
+      ASSERT_TRUE(RunTogetherUntil(
+          {&device}, [&] { return !device.Do([] { return UIController::Instance().MessageDialog()->IsShown(); }); }));
+    }
   }
   void AnswerSocialDialog(AppDevice& device, const std::string& name) {
     ASSERT_TRUE(RunTogetherUntil({&device}, [&] { return SocialDialog(device) != nullptr; }));
