@@ -9,6 +9,18 @@ namespace engine {
 Camera* Camera::Main(Runtime& runtime) { return runtime.FindObjectOfType<Camera>(); }
 
 namespace {
+struct LiveCameras {
+  std::vector<Camera*> cameras;
+};
+}  // namespace
+
+const std::vector<Camera*>& Camera::Live(Runtime& runtime) { return runtime.Local<LiveCameras>().cameras; }
+
+void Camera::OnEnable() { GetRuntime().Local<LiveCameras>().cameras.push_back(this); }
+
+void Camera::OnDisable() { std::erase(GetRuntime().Local<LiveCameras>().cameras, this); }
+
+namespace {
 ImageEffect* EnabledEffect(Component* component) {
   auto* effect = dynamic_cast<ImageEffect*>(component);
   return effect != nullptr && component->Enabled() ? effect : nullptr;

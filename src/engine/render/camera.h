@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/gfx/bitmap.h"
@@ -17,6 +18,9 @@ class Camera : public Component {
 
   // The first enabled camera of the loaded scenes, if any.
   static Camera* Main(Runtime& runtime);
+  // The enabled cameras on active objects, in the order they came on; kept as they change, since the
+  // canvas asks for them every frame.
+  static const std::vector<Camera*>& Live(Runtime& runtime);
 
   float OrthographicSize() const { return orthographicSize_; }
   void SetOrthographicSize(float size) { orthographicSize_ = size; }
@@ -26,6 +30,9 @@ class Camera : public Component {
   bool HasImageEffects() const;
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
+
   float orthographicSize_ = 960;  // half the canvas's height
 };
 

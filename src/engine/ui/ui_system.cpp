@@ -11,11 +11,11 @@ namespace engine::ui {
 
 namespace {
 
-// The enabled cameras that have an image effect to run, in scene order.
+// The enabled cameras that have an image effect to run, in the order they came on.
 std::vector<Handle<Camera>> CamerasWithEffects(Runtime& runtime) {
   std::vector<Handle<Camera>> cameras;
-  for (Camera* camera : runtime.FindObjectsOfType<Camera>()) {
-    if (camera->ActiveAndEnabled() && camera->HasImageEffects()) cameras.emplace_back(camera);
+  for (Camera* camera : Camera::Live(runtime)) {
+    if (camera->HasImageEffects()) cameras.emplace_back(camera);
   }
   return cameras;
 }

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -32,29 +33,35 @@ using Kestrune::Tumbleyard::UI::UIController;
 // its end, each through the screens of its own game.
 class PrivateTable : public ::testing::Test {
  protected:
+  // Both phones keep one time: the room service reads each device's own clock, so a phone left
+  // standing would hear the other's messages only once its clock had caught up.
+  template <class Condition>
+  bool RunBoth(Condition condition) {
+    return RunTogetherUntil({&alice, &bob}, condition);
+  }
   // The social network asks the name its friends know the player by at the first sign-in of a device;
   // later ones it remembers.
   void SignInSocially(AppDevice& device, const std::string& name, bool firstStart = true) {
     if (firstStart) {
       ASSERT_TRUE(device.LoadStart());
     }
-    ASSERT_TRUE(RunTogetherUntil({&device}, [&] { return LoginShown(device); }));
+    ASSERT_TRUE(RunBoth([&] { return LoginShown(device); }));
     ASSERT_TRUE(device.Click("login.login-social"));
     if (firstStart) {
       ASSERT_NO_FATAL_FAILURE(AnswerSocialDialog(device, name));
     }
-    ASSERT_TRUE(RunTogetherUntil({&device}, [&] { return device.Do([] { return LobbyShown(); }); }));
+    ASSERT_TRUE(RunBoth([&] { return device.Do([] { return LobbyShown(); }); }));
     if (firstStart) {
       // A first social sign-in brings its bonus, which the player collects.
-      ASSERT_TRUE(RunTogetherUntil(
-          {&device}, [&] { return device.Do([] { return UIController::Instance().MessageDialog()->IsShown(); }); }));
+      ASSERT_TRUE(
+          RunBoth([&] { return device.Do([] { return UIController::Instance().MessageDialog()->IsShown(); }); }));
       ASSERT_TRUE(device.Click("message-dialog.message-dialog-green"));
-      ASSERT_TRUE(RunTogetherUntil(
-          {&device}, [&] { return !device.Do([] { return UIController::Instance().MessageDialog()->IsShown(); }); }));
+      ASSERT_TRUE(
+          RunBoth([&] { return !device.Do([] { return UIController::Instance().MessageDialog()->IsShown(); }); }));
     }
   }
   void AnswerSocialDialog(AppDevice& device, const std::string& name) {
-    ASSERT_TRUE(RunTogetherUntil({&device}, [&] { return SocialDialog(device) != nullptr; }));
+    ASSERT_TRUE(RunBoth([&] { return SocialDialog(device) != nullptr; }));
     device.Do([&] {
       engine::GameObject* dialog = SocialDialog(device);
       dialog->Find("Card/Field")->GetComponent<engine::ui::TextField>()->SetText(name);
@@ -67,14 +74,13 @@ class PrivateTable : public ::testing::Test {
   void MeetAsFriends() {
     ASSERT_NO_FATAL_FAILURE(SignInSocially(alice, "Alice"));
     ASSERT_NO_FATAL_FAILURE(SignInSocially(bob, "Bob"));
-    ASSERT_TRUE(RunTogetherUntil({&alice, &bob}, [&] {
-      return bob.Do([] { return !ProfileDataHandler::GetLocalPlayerData().NotificationID().empty(); });
-    }));
+    ASSERT_TRUE(RunBoth(
+        [&] { return bob.Do([] { return !ProfileDataHandler::GetLocalPlayerData().NotificationID().empty(); }); }));
     // Signed out as the settings screen's social button does: the lobby closes for the login screen.
     alice.Do([] { app::Game::Instance().SignInFlow()._performFacebookLogin(); });
-    ASSERT_TRUE(RunTogetherUntil({&alice}, [&] { return !alice.Do([] { return LobbyShown(); }); }));
+    ASSERT_TRUE(RunBoth([&] { return !alice.Do([] { return LobbyShown(); }); }));
     ASSERT_NO_FATAL_FAILURE(SignInSocially(alice, "Alice", false));
-    ASSERT_TRUE(RunTogetherUntil({&alice, &bob}, [&] { return FriendRows(alice) == 1 && FriendRows(bob) == 1; }));
+    ASSERT_TRUE(RunBoth([&] { return FriendRows(alice) == 1 && FriendRows(bob) == 1; }));
     for (AppDevice* device : {&alice, &bob}) {
       EXPECT_EQ(device->Do([] { return AccountManager::LocalPlayer().GetAccountType(); }),
                 Kestrune::ToolBox::Accounts::AccountType::FACEBOOK);
@@ -83,7 +89,7 @@ class PrivateTable : public ::testing::Test {
   // Both players roll and move as soon as they may, until both have seen the end screen and pressed
   // its lobby button, and the lobby is back.
   void PlayToTheEnd() {
-    const auto ended = [](AppDevice& device) {
+    const auto ended = [this](AppDevice& device) {
       return device.Do([&] {
         TakeTurn(device);
         auto* end = UIController::Instance().EndGameUI();
@@ -99,7 +105,7 @@ class PrivateTable : public ::testing::Test {
     }
   }
   // The die of the seat whose turn it is, when it is played here, or a pawn it may move.
-  static void TakeTurn(AppDevice& device) {
+  void TakeTurn(AppDevice& device) {
     GameController* controller = Controller(device);
     auto* gameplay = controller != nullptr ? controller->Gameplay() : nullptr;
     if (gameplay == nullptr || !controller->Session().GameStarted()) return;
@@ -119,14 +125,14 @@ class PrivateTable : public ::testing::Test {
     }
   }
   static constexpr double kFrame = 0.05;
-  static bool Seated(AppDevice& device, std::size_t players) {
+  bool Seated(AppDevice& device, std::size_t players) {
     return device.Do([&] {
       GameController* controller = Controller(device);
       return controller != nullptr && controller->Gameplay() != nullptr &&
              controller->Gameplay()->Players().size() == players && controller->Session().GameStarted();
     });
   }
-  static std::string RoomOf(AppDevice& device) {
+  std::string RoomOf(AppDevice& device) {
     return device.Do([&] {
       GameController* controller = Controller(device);
       const auto* gameplay = controller != nullptr ? controller->Gameplay() : nullptr;
@@ -166,13 +172,17 @@ class PrivateTable : public ::testing::Test {
       return friends != nullptr ? friends->Rows().Items().size() : 0U;
     });
   }
-  static GameController* Controller(AppDevice& device) {
-    return device.Runtime().FindObjectOfType<GameController>(true);
+  // Kept once found: a search of the scene in every frame of a whole match costs more than the match.
+  GameController* Controller(AppDevice& device) {
+    engine::Handle<GameController>& known = controllers_[&device];
+    if (!known) known = device.Runtime().FindObjectOfType<GameController>(true);
+    return known.Get();
   }
 
   testing_support::StandInWorld world{testing_support::StandInWorldOptions{21}};
   AppDevice alice{world, "alice"};
   AppDevice bob{world, "bob"};
+  std::map<const AppDevice*, engine::Handle<GameController>> controllers_;
 };
 
 TEST_F(PrivateTable, AFriendJoinsByTheTablesCodeAndBothPlayItToTheEnd) {
@@ -181,7 +191,7 @@ TEST_F(PrivateTable, AFriendJoinsByTheTablesCodeAndBothPlayItToTheEnd) {
   ASSERT_TRUE(alice.Click("main-menu.main-menu-private"));
   ASSERT_TRUE(alice.Click("game-options.game-options-play"));
   // The code panel offers the table's code, and the table is advertised where friends look for it.
-  ASSERT_TRUE(RunTogetherUntil({&alice, &bob}, [&] {
+  ASSERT_TRUE(RunBoth([&] {
     return !RoomOf(alice).empty() && AdvertisedRoom(alice) == RoomOf(alice) &&
            alice.Do([] { return UIController::Instance().InGameUI()->IsPrivateCodePanelOpen(); });
   }));
@@ -191,22 +201,20 @@ TEST_F(PrivateTable, AFriendJoinsByTheTablesCodeAndBothPlayItToTheEnd) {
   // A code with a blank about it is another code.
   ASSERT_TRUE(bob.Type("game-options.game-options-code-field", " " + code));
   ASSERT_TRUE(bob.Click("game-options.game-options-join"));
-  ASSERT_TRUE(RunTogetherUntil(
-      {&alice, &bob}, [&] { return bob.Do([] { return UIController::Instance().MessageDialog()->IsShown(); }); }));
+  ASSERT_TRUE(RunBoth([&] { return bob.Do([] { return UIController::Instance().MessageDialog()->IsShown(); }); }));
   EXPECT_TRUE(RoomOf(bob).empty());
   ASSERT_TRUE(bob.Click("message-dialog.message-dialog-red"));
 
   ASSERT_TRUE(bob.Type("game-options.game-options-code-field", code));
   ASSERT_TRUE(bob.Click("game-options.game-options-join"));
-  ASSERT_TRUE(RunTogetherUntil({&alice, &bob}, [&] { return Seated(alice, 2) && Seated(bob, 2); }));
+  ASSERT_TRUE(RunBoth([&] { return Seated(alice, 2) && Seated(bob, 2); }));
   EXPECT_EQ(RoomOf(bob), RoomOf(alice));
   // Once the table is full, the code panel closes.
-  EXPECT_TRUE(RunTogetherUntil({&alice, &bob}, [&] {
-    return !alice.Do([] { return UIController::Instance().InGameUI()->IsPrivateCodePanelOpen(); });
-  }));
+  EXPECT_TRUE(
+      RunBoth([&] { return !alice.Do([] { return UIController::Instance().InGameUI()->IsPrivateCodePanelOpen(); }); }));
   ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
   // Nobody sits at a table any more.
-  ASSERT_TRUE(RunTogetherUntil({&alice, &bob}, [&] { return AdvertisedRoom(alice).empty(); }));
+  ASSERT_TRUE(RunBoth([&] { return AdvertisedRoom(alice).empty(); }));
 }
 
 TEST_F(PrivateTable, AFriendInvitedFromTheTableAcceptsAndBothPlayItToTheEnd) {
@@ -214,8 +222,7 @@ TEST_F(PrivateTable, AFriendInvitedFromTheTableAcceptsAndBothPlayItToTheEnd) {
 
   ASSERT_TRUE(alice.Click("main-menu.main-menu-private"));
   ASSERT_TRUE(alice.Click("game-options.game-options-play"));
-  ASSERT_TRUE(RunTogetherUntil({&alice, &bob},
-                               [&] { return AdvertisedRoom(alice) == RoomOf(alice) && !RoomOf(alice).empty(); }));
+  ASSERT_TRUE(RunBoth([&] { return AdvertisedRoom(alice) == RoomOf(alice) && !RoomOf(alice).empty(); }));
   // The empty seat across the board offers to invite a friend; its button opens the friends popup.
   alice.Do([] {
     auto* seat = UIController::Instance().InGameUI()->Players()[2];
@@ -231,13 +238,12 @@ TEST_F(PrivateTable, AFriendInvitedFromTheTableAcceptsAndBothPlayItToTheEnd) {
     ASSERT_EQ(row->PlayerID(), bobId);
     row->OnClickAction();
   });
-  EXPECT_TRUE(RunTogetherUntil({&alice}, [&] { return !alice.Do([&] { return popup->IsShown(); }); }));
+  EXPECT_TRUE(RunBoth([&] { return !alice.Do([&] { return popup->IsShown(); }); }));
 
   // The invitation comes to Bob's lobby as a dialog; joining takes him to Alice's table.
-  ASSERT_TRUE(RunTogetherUntil(
-      {&alice, &bob}, [&] { return bob.Do([] { return UIController::Instance().MessageDialog()->IsShown(); }); }));
+  ASSERT_TRUE(RunBoth([&] { return bob.Do([] { return UIController::Instance().MessageDialog()->IsShown(); }); }));
   ASSERT_TRUE(bob.Click("message-dialog.message-dialog-green"));
-  ASSERT_TRUE(RunTogetherUntil({&alice, &bob}, [&] { return Seated(alice, 2) && Seated(bob, 2); }));
+  ASSERT_TRUE(RunBoth([&] { return Seated(alice, 2) && Seated(bob, 2); }));
   EXPECT_EQ(RoomOf(bob), RoomOf(alice));
   ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
 }
