@@ -10,9 +10,11 @@ GameObject::GameObject(Runtime& runtime, std::string name) : Object(runtime), na
 
 GameObject::~GameObject() = default;
 
+// A change to an object that is not shown changes nothing on screen: a spinner that turns while hidden
+// must not have a still screen drawn again in every frame. Showing or hiding marks a change of its own.
 void GameObject::Touch() {
   ++version_;
-  GetRuntime().MarkVisualChange();
+  if (activeInHierarchy_) GetRuntime().MarkVisualChange();
 }
 
 std::vector<GameObject*> GameObject::Children() const {
@@ -68,6 +70,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   bool now = parentActive && activeSelf_ && !destroyed_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  GetRuntime().MarkVisualChange();
   if (now) {
     ActivateComponents();
   } else {
