@@ -87,7 +87,7 @@ bool Visit(TourDevice& device, const Stop& stop, const std::filesystem::path& ou
     return false;
   }
   if (!stop.save) return true;
-  const std::filesystem::path file = out / (stop.await.name + ".png");
+  const std::filesystem::path file = out / (stop.PictureName() + ".png");
   if (!device.Save(file)) {
     error = "cannot save " + file.string();
     return false;

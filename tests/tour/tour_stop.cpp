@@ -54,6 +54,12 @@ Stop Stop::Saved() const {
   return saved;
 }
 
+Stop Stop::SavedAs(std::string name) const {
+  Stop saved = Saved();
+  saved.picture = std::move(name);
+  return saved;
+}
+
 Stop Stop::SettledAfter(double seconds) const {
   Stop settled = *this;
   settled.settleSeconds = seconds;

@@ -49,12 +49,17 @@ struct Stop {
   bool back = false;
   Awaited await;
   bool save = false;
+  // The picture's name where it is not the awaited one's, as for a screen seen twice.
+  std::string picture;
   double settleSeconds = 0.6;
   // Game time the awaited screen may take; a wait of more than the usual runs undrawn.
   double patienceGameSeconds = 30;
 
   // Its picture is kept, as <name>.png.
   Stop Saved() const;
+  // Its picture is kept under a name of its own.
+  Stop SavedAs(std::string name) const;
+  const std::string& PictureName() const { return picture.empty() ? await.name : picture; }
   // It is photographed after this long rather than the usual time.
   Stop SettledAfter(double seconds) const;
   // The game plays on for up to this much game time before it comes, with its window hidden, as
