@@ -42,6 +42,7 @@ std::string Expected(const Awaited& await) {
 }
 
 bool Act(TourDevice& device, const Stop& stop, std::string& error) {
+  if (stop.meanwhile) stop.meanwhile(device.runtime(), device.world());
   if (stop.back) {
     device.PressBack();
     return true;

@@ -72,6 +72,12 @@ Stop Stop::PlayedFor(double gameSeconds) const {
   return played;
 }
 
+Stop Stop::Meanwhile(std::function<void(engine::Runtime&, testing_support::StandInWorld&)> services) const {
+  Stop changed = *this;
+  changed.meanwhile = std::move(services);
+  return changed;
+}
+
 Stop Arrive(Awaited await) {
   Stop stop;
   stop.await = std::move(await);

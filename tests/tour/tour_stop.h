@@ -11,6 +11,10 @@ class GameObject;
 class Runtime;
 }  // namespace engine
 
+namespace testing_support {
+class StandInWorld;
+}  // namespace testing_support
+
 namespace tour {
 
 // What a tap lands on: an object of the running game, looked up when the tap is made.
@@ -46,6 +50,8 @@ struct Stop {
   std::optional<Target> tap;
   // Typed into the text field the tap lands on, when there is text.
   std::string typed;
+  // What the services do before the tap, as other players' matches and purchases would.
+  std::function<void(engine::Runtime&, testing_support::StandInWorld&)> meanwhile;
   bool back = false;
   Awaited await;
   bool save = false;
@@ -65,6 +71,7 @@ struct Stop {
   // The game plays on for up to this much game time before it comes, with its window hidden, as
   // a player who puts the phone down while a match plays itself out.
   Stop PlayedFor(double gameSeconds) const;
+  Stop Meanwhile(std::function<void(engine::Runtime&, testing_support::StandInWorld&)> services) const;
 };
 
 // Nothing is done: the game goes there by itself.

@@ -15,6 +15,10 @@
 #include "match/screens/in_game_ui.h"
 #include "match/screens/player_ui.h"
 #include "match/ui/ui_controller.h"
+#include "server/backend/backend.h"
+#include "server/backend/backend_context.h"
+#include "services/account/account_manager.h"
+#include "support/stand_in/stand_in_world.h"
 #include "tour/screen_on_top.h"
 
 namespace tour {
@@ -172,6 +176,14 @@ Target OnlyDialogButton() {
           }};
 }
 
+// The backend's statistics put the player on the level of the next medal, as many matches would.
+void ReachSilver(engine::Runtime& runtime, testing_support::StandInWorld& world) {
+  engine::Runtime::Scope scope(runtime);
+  const std::string account = Kestrune::ToolBox::Accounts::AccountManager::LocalPlayer().Id();
+  world.Backend().Serve(
+      [&account](server::backend::BackendContext& context) { context.data.SetStatistic(account, "level", 5); });
+}
+
 // The avatar grid opens over the profile, which stays the screen on top.
 Awaited AvatarGridOpen() {
   return Awaited{"avatar-select", false, [](engine::Runtime&) {
@@ -214,18 +226,13 @@ std::vector<Stop> TourStops() {
       Tap(SeatInvite(2), OnTop("ingame-friends")).Saved(),
       Tap(ById("ingame-friends.ingame-friends-body.ingame-friends-close"), OnTop("in-game")),
       Tap(CodePanelLobby(), OnTop("main-menu")),
-      // The booster's panel on the lobby leads to its tab of the shop, where one is bought; the shop's
-      // other tabs follow.
-      Tap(ById("main-menu.main-menu-booster-tap"), Picture("lobby-booster", Shows("main-menu.main-menu-booster-panel")))
-          .Saved()
-          .SettledAfter(1),
-      Tap(ById("main-menu.main-menu-booster-buy"), OnTop("iap").And(ShopOnTab("iap.iap-booster")))
-          .SavedAs("iap-booster"),
+      // The shop on each of its tabs, where a booster is bought; the lobby then shows it on its panel.
+      Tap(ById("main-menu.main-menu-buy-coins"), OnTop("iap").And(ShopOnTab("iap.iap-gold"))).Saved(),
+      Tap(ById("iap.iap-booster"), OnTop("iap").And(ShopOnTab("iap.iap-booster"))).SavedAs("iap-booster"),
       Tap(FirstShopRowBuy(), Appears("PurchaseSheet")).SavedAs("purchase-sheet"),
       Tap(NthButton("PurchaseSheet", "Card/Buttons", 1), OnTop("message-dialog")).SavedAs("purchase-done"),
       Tap(OnlyDialogButton(), OnTop("iap")),
       Tap(ById("iap.iap-gems"), OnTop("iap").And(ShopOnTab("iap.iap-gems"))).SavedAs("iap-gems"),
-      Tap(ById("iap.iap-gold"), OnTop("iap").And(ShopOnTab("iap.iap-gold"))).Saved(),
       Tap(ById("iap.iap-back"), OnTop("main-menu")),
       Tap(ById("main-menu.main-menu-booster-tap"),
           Picture("lobby-booster-active", Shows("main-menu.main-menu-booster-panel")))
@@ -309,7 +316,9 @@ std::vector<Stop> TourStops() {
       Tap(MatchPart("Panel/Win"), Picture("in-game-prizes-closed", MatchPanel(&ui::InGameUI::IsWinPanelOpen, false))),
       // Nobody taps: the seat played here dawdles through its turns until the match is over.
       Arrive(OnTop("end-game")).PlayedFor(3600).Saved().SettledAfter(2),
-      Tap(ById("end-game.end-game-lobby"), OnTop("main-menu")),
+      // Back in the lobby a new medal is celebrated.
+      Tap(ById("end-game.end-game-lobby"), OnTop("level-up")).Meanwhile(ReachSilver).Saved().SettledAfter(1.5),
+      Tap(ById("level-up.level-up-ok"), OnTop("main-menu")),
   };
 }
 
