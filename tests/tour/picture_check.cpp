@@ -54,10 +54,12 @@ int main(int argc, char** argv) {
   }
   int passed = 0;
   int failed = 0;
+  std::set<std::string> names;
   for (const tour::Stop& stop : tour::TourStops()) {
     if (!stop.save) continue;
-    const std::filesystem::path file = folder / (stop.await.name + ".png");
-    const std::string problem = Problem(file, *size);
+    const std::filesystem::path file = folder / (stop.PictureName() + ".png");
+    // A second stop of the same name would leave only the later picture behind.
+    const std::string problem = names.insert(stop.PictureName()).second ? Problem(file, *size) : "saved twice";
     if (problem.empty()) {
       ++passed;
       continue;

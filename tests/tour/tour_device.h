@@ -29,6 +29,7 @@ class TourDevice {
   TourDevice& operator=(const TourDevice&) = delete;
 
   engine::Runtime& runtime() { return device_.runtime(); }
+  testing_support::StandInWorld& world() { return world_; }
   // Opens the game's first scene, as the game does when it starts. False, with the reason, when it
   // cannot be read.
   bool StartGame(std::string& error);

@@ -42,6 +42,7 @@ std::string Expected(const Awaited& await) {
 }
 
 bool Act(TourDevice& device, const Stop& stop, std::string& error) {
+  if (stop.meanwhile) stop.meanwhile(device.runtime(), device.world());
   if (stop.back) {
     device.PressBack();
     return true;
@@ -87,7 +88,7 @@ bool Visit(TourDevice& device, const Stop& stop, const std::filesystem::path& ou
     return false;
   }
   if (!stop.save) return true;
-  const std::filesystem::path file = out / (stop.await.name + ".png");
+  const std::filesystem::path file = out / (stop.PictureName() + ".png");
   if (!device.Save(file)) {
     error = "cannot save " + file.string();
     return false;

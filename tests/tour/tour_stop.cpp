@@ -54,6 +54,12 @@ Stop Stop::Saved() const {
   return saved;
 }
 
+Stop Stop::SavedAs(std::string name) const {
+  Stop saved = Saved();
+  saved.picture = std::move(name);
+  return saved;
+}
+
 Stop Stop::SettledAfter(double seconds) const {
   Stop settled = *this;
   settled.settleSeconds = seconds;
@@ -64,6 +70,12 @@ Stop Stop::PlayedFor(double gameSeconds) const {
   Stop played = *this;
   played.patienceGameSeconds = gameSeconds;
   return played;
+}
+
+Stop Stop::Meanwhile(std::function<void(engine::Runtime&, testing_support::StandInWorld&)> services) const {
+  Stop changed = *this;
+  changed.meanwhile = std::move(services);
+  return changed;
 }
 
 Stop Arrive(Awaited await) {

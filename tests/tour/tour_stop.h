@@ -11,6 +11,10 @@ class GameObject;
 class Runtime;
 }  // namespace engine
 
+namespace testing_support {
+class StandInWorld;
+}  // namespace testing_support
+
 namespace tour {
 
 // What a tap lands on: an object of the running game, looked up when the tap is made.
@@ -46,20 +50,28 @@ struct Stop {
   std::optional<Target> tap;
   // Typed into the text field the tap lands on, when there is text.
   std::string typed;
+  // What the services do before the tap, as other players' matches and purchases would.
+  std::function<void(engine::Runtime&, testing_support::StandInWorld&)> meanwhile;
   bool back = false;
   Awaited await;
   bool save = false;
+  // The picture's name where it is not the awaited one's, as for a screen seen twice.
+  std::string picture;
   double settleSeconds = 0.6;
   // Game time the awaited screen may take; a wait of more than the usual runs undrawn.
   double patienceGameSeconds = 30;
 
   // Its picture is kept, as <name>.png.
   Stop Saved() const;
+  // Its picture is kept under a name of its own.
+  Stop SavedAs(std::string name) const;
+  const std::string& PictureName() const { return picture.empty() ? await.name : picture; }
   // It is photographed after this long rather than the usual time.
   Stop SettledAfter(double seconds) const;
   // The game plays on for up to this much game time before it comes, with its window hidden, as
   // a player who puts the phone down while a match plays itself out.
   Stop PlayedFor(double gameSeconds) const;
+  Stop Meanwhile(std::function<void(engine::Runtime&, testing_support::StandInWorld&)> services) const;
 };
 
 // Nothing is done: the game goes there by itself.

@@ -5,13 +5,20 @@
 
 #include "app/menus/player_profile_ui.h"
 #include "app/shop/iap_screen_ui.h"
+#include "app/spin/lucky_spin_ui.h"
 #include "app/startup/loading_ui.h"
 #include "engine/core/runtime.h"
+#include "engine/scene/scene_library.h"
 #include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
 #include "match/screens/in_game_chat.h"
 #include "match/screens/in_game_ui.h"
 #include "match/screens/player_ui.h"
 #include "match/ui/ui_controller.h"
+#include "server/backend/backend.h"
+#include "server/backend/backend_context.h"
+#include "services/account/account_manager.h"
+#include "support/stand_in/stand_in_world.h"
 #include "tour/screen_on_top.h"
 
 namespace tour {
@@ -122,6 +129,61 @@ bool ShopFilled(engine::Runtime& runtime) {
   return true;
 }
 
+// A shop whose rows are in, on the tab of this toggle.
+std::function<bool(engine::Runtime&)> ShopOnTab(std::string_view toggleId) {
+  return [toggleId = std::string(toggleId)](engine::Runtime& runtime) {
+    engine::GameObject* tab = runtime.Local<engine::SceneLibrary>().FindById(toggleId);
+    const auto* toggle = tab != nullptr ? tab->GetComponent<engine::ui::Toggle>() : nullptr;
+    return toggle != nullptr && toggle->IsOn() && ShopFilled(runtime);
+  };
+}
+
+// The buy button of the shop's first row.
+Target FirstShopRowBuy() {
+  return {"the buy button of the shop's first row", [](engine::Runtime& runtime) -> engine::GameObject* {
+            const auto* shop = runtime.FindObjectOfType<app::IAPScreenUI>();
+            if (shop == nullptr || shop->Rows().empty()) return nullptr;
+            const auto buttons = shop->Rows().front()->Owner().GetComponentsInChildren<engine::ui::Button>();
+            return buttons.empty() ? nullptr : &buttons.front()->Owner();
+          }};
+}
+
+// An object of the main scene, found by its id, stands active.
+std::function<bool(engine::Runtime&)> Shows(std::string_view id) {
+  return [id = std::string(id)](engine::Runtime& runtime) {
+    const engine::GameObject* object = runtime.Local<engine::SceneLibrary>().FindById(id);
+    return object != nullptr && object->ActiveInHierarchy();
+  };
+}
+
+// The reel has turned and come to rest on its prize.
+std::function<bool(engine::Runtime&)> SpinOver() {
+  return [spun = false](engine::Runtime& runtime) mutable {
+    const auto* spin = runtime.FindObjectOfType<app::LuckySpinUI>();
+    if (spin == nullptr) return false;
+    spun = spun || spin->IsSpinning();
+    return spun && !spin->IsSpinning() && spin->EnableSpinButton();
+  };
+}
+
+// The one button of a dialog that offers one, whichever side it stands on.
+Target OnlyDialogButton() {
+  return {"the dialog's button", [](engine::Runtime& runtime) -> engine::GameObject* {
+            auto& scene = runtime.Local<engine::SceneLibrary>();
+            engine::GameObject* green = scene.FindById("message-dialog.message-dialog-green");
+            if (green != nullptr && green->ActiveInHierarchy()) return green;
+            return scene.FindById("message-dialog.message-dialog-red");
+          }};
+}
+
+// The backend's statistics put the player on the level of the next medal, as many matches would.
+void ReachSilver(engine::Runtime& runtime, testing_support::StandInWorld& world) {
+  engine::Runtime::Scope scope(runtime);
+  const std::string account = Kestrune::ToolBox::Accounts::AccountManager::LocalPlayer().Id();
+  world.Backend().Serve(
+      [&account](server::backend::BackendContext& context) { context.data.SetStatistic(account, "level", 5); });
+}
+
 // The avatar grid opens over the profile, which stays the screen on top.
 Awaited AvatarGridOpen() {
   return Awaited{"avatar-select", false, [](engine::Runtime&) {
@@ -144,24 +206,49 @@ std::vector<Stop> TourStops() {
       Tap(ById("login.login-guest"), OnTop("main-menu")).Saved(),
       // Friends need a social account: the friends screen offers the sign-in, which the player takes.
       Tap(ById("main-menu.main-menu-friends"), OnTop("friends")),
-      Tap(ById("friends.friends-social"), Appears("PlatformDialog")),
+      Tap(ById("friends.friends-social"), Appears("PlatformDialog")).SavedAs("social-sign-in"),
       Type(DialogField(), "Robin", Appears("PlatformDialog")),
       // The first social sign-in brings its bonus, collected at once.
-      Tap(NthButton("PlatformDialog", "Card/Buttons", 1), OnTop("message-dialog")),
+      Tap(NthButton("PlatformDialog", "Card/Buttons", 1), OnTop("message-dialog")).SavedAs("sign-in-bonus"),
       Tap(ById("message-dialog.message-dialog-green"), OnTop("main-menu")),
       Tap(ById("main-menu.main-menu-friends"), OnTop("friends")).Saved(),
+      // The social network's own invitation to the game, let go.
+      Tap(ById("friends.friends-invite"), Appears("PlatformDialog")).SavedAs("social-invite"),
+      Tap(NthButton("PlatformDialog", "Card/Buttons", 0), OnTop("friends")),
       Tap(ById("friends.friends-body.friends-close"), OnTop("main-menu")),
-      // A private table offers its code and, on its empty seat, the friends to invite.
-      Tap(ById("main-menu.main-menu-private"), OnTop("game-options")),
-      Tap(ById("game-options.game-options-play"), OnTop("in-game")),
+      // A private table waits for its room, then offers its code and, on its empty seat, the friends to
+      // invite.
+      Tap(ById("main-menu.main-menu-private"), OnTop("game-options")).SavedAs("game-options-private"),
+      Tap(ById("game-options.game-options-play"), OnTop("connecting")).Saved().SettledAfter(0),
+      Arrive(OnTop("in-game").And(MatchPanel(&ui::InGameUI::IsPrivateCodePanelOpen, true)))
+          .SavedAs("private-table")
+          .SettledAfter(1),
       Tap(SeatInvite(2), OnTop("ingame-friends")).Saved(),
       Tap(ById("ingame-friends.ingame-friends-body.ingame-friends-close"), OnTop("in-game")),
       Tap(CodePanelLobby(), OnTop("main-menu")),
-      // The shop and the lucky spin, from the lobby's buttons.
-      Tap(ById("main-menu.main-menu-buy-coins"), OnTop("iap").And(ShopFilled)).Saved(),
+      // The shop on each of its tabs, where a booster is bought; the lobby then shows it on its panel.
+      Tap(ById("main-menu.main-menu-buy-coins"), OnTop("iap").And(ShopOnTab("iap.iap-gold"))).Saved(),
+      Tap(ById("iap.iap-booster"), OnTop("iap").And(ShopOnTab("iap.iap-booster"))).SavedAs("iap-booster"),
+      Tap(FirstShopRowBuy(), Appears("PurchaseSheet")).SavedAs("purchase-sheet"),
+      Tap(NthButton("PurchaseSheet", "Card/Buttons", 1), OnTop("message-dialog")).SavedAs("purchase-done"),
+      Tap(OnlyDialogButton(), OnTop("iap")),
+      Tap(ById("iap.iap-gems"), OnTop("iap").And(ShopOnTab("iap.iap-gems"))).SavedAs("iap-gems"),
       Tap(ById("iap.iap-back"), OnTop("main-menu")),
+      Tap(ById("main-menu.main-menu-booster-tap"),
+          Picture("lobby-booster-active", Shows("main-menu.main-menu-booster-panel")))
+          .Saved()
+          .SettledAfter(1),
+      Tap(ById("main-menu.main-menu-booster-close"), OnTop("main-menu")),
+      // The lucky spin, turned once.
       Tap(ById("main-menu.main-menu-lucky-spin"), OnTop("lucky-spin")).Saved(),
+      Tap(ById("lucky-spin.lucky-spin-spin"), OnTop("lucky-spin").And(SpinOver()))
+          .SavedAs("lucky-spin-prize")
+          .SettledAfter(1),
       Tap(ById("lucky-spin.lucky-spin-close"), OnTop("main-menu")),
+      // A rewarded video, and the coins it earns.
+      Tap(ById("main-menu.main-menu-free-coins"), Appears("PlatformAd")),
+      Arrive(OnTop("message-dialog")).SavedAs("free-coins"),
+      Tap(OnlyDialogButton(), OnTop("main-menu")),
       Tap(ById("main-menu.main-menu-online"), OnTop("game-options")).Saved(),
       Tap(ById("game-options.game-options-rules"), OnTop("game-info")).Saved(),
       Tap(ById("game-info.game-info-ok"), OnTop("game-options")),
@@ -229,7 +316,9 @@ std::vector<Stop> TourStops() {
       Tap(MatchPart("Panel/Win"), Picture("in-game-prizes-closed", MatchPanel(&ui::InGameUI::IsWinPanelOpen, false))),
       // Nobody taps: the seat played here dawdles through its turns until the match is over.
       Arrive(OnTop("end-game")).PlayedFor(3600).Saved().SettledAfter(2),
-      Tap(ById("end-game.end-game-lobby"), OnTop("main-menu")),
+      // Back in the lobby a new medal is celebrated.
+      Tap(ById("end-game.end-game-lobby"), OnTop("level-up")).Meanwhile(ReachSilver).Saved().SettledAfter(1.5),
+      Tap(ById("level-up.level-up-ok"), OnTop("main-menu")),
   };
 }
 

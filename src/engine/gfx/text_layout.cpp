@@ -96,7 +96,9 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Text
   }
   metrics_.fontSize = size;
   metrics_.fits = fits;
-  if (style_.ellipsis && box_.width > 0) {
+  // Only text that overflows is cut: a fit within the slack above must not be ellipsized by Pango,
+  // which measures without it, as a shrunk text whose width lands just on the box's edge would be.
+  if (style_.ellipsis && box_.width > 0 && !fits) {
     // An ellipsized layout keeps each paragraph on one line unless it is also given a height.
     pango_layout_set_ellipsize(layout_.get(), PANGO_ELLIPSIZE_END);
     pango_layout_set_width(layout_.get(), ToPango(std::max(1.0f, box_.width - 2 * margin_)));

@@ -227,6 +227,22 @@ TEST(TextLayout, EllipsisKeepsTheTextInsideTheBox) {
   EXPECT_EQ(lines.Metrics().lineCount, 2);
 }
 
+TEST(TextLayout, TextShrunkToFitIsNeverEllipsized) {
+  TextStyle whole = Plain();
+  whole.wrap = false;
+  whole.shrinkToFit = true;
+  whole.minSize = 20;
+  TextStyle cut = whole;
+  cut.ellipsis = true;
+  // The shrunk size lands the text on the box's edge, at every width between the two sizes.
+  for (int width = 120; width <= 200; width += 3) {
+    const TextLayout plain("Bot55434", whole, {width, 60});
+    const TextLayout ellipsized("Bot55434", cut, {width, 60});
+    ASSERT_TRUE(plain.Metrics().fits) << width;
+    EXPECT_FLOAT_EQ(ellipsized.Metrics().logical.width, plain.Metrics().logical.width) << width;
+  }
+}
+
 TEST(TextLayout, CaretsHitsAndSelections) {
   const std::string text = "ab\xc3\xa9 cd";  // "abé cd": é is two bytes
   const TextLayout layout(text, Plain(), {});

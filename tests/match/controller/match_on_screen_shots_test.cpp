@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/png_writer.h"
 #include "engine/window/sdl_display.h"
 #include "match/controller/match_table.h"
+#include "match/screens/in_game_ui.h"
 #include "match/screens/player_ui.h"
+#include "toolkit/localization/vox_localization.h"
 
 namespace match_testing {
 namespace {
@@ -71,6 +74,21 @@ TEST_F(MatchInPlayShots, FourSeatsInPlayAndAPawnInMidHop) {
   ASSERT_TRUE(Walking()) << "no pawn walked";
   for (int frame = 0; frame < 8; ++frame) table->Step(kFrame);
   Shoot("match-pawn-mid-hop");
+}
+
+// The prizes panel names what the first two places win as soon as the table is joined: with four
+// seats at a stake of 100, three stakes for the winner and the second place's own back.
+TEST_F(MatchInPlayShots, ThePrizesPanelShowsWhatTheFirstTwoPlacesWin) {
+  engine::Runtime::Scope scope(table->device->runtime());
+  engine::GameObject& screen = table->controller->Screen().Screen()->Owner();
+  for (const auto& [row, amount] : {std::pair{"First", std::int64_t{300}}, std::pair{"Second", std::int64_t{100}}}) {
+    engine::GameObject* place = screen.Find(std::string("Panel/Win/") + row);
+    ASSERT_NE(place, nullptr) << row;
+    EXPECT_TRUE(place->ActiveSelf()) << row;
+    const auto* label = place->Find("Amount")->GetComponent<engine::ui::Label>();
+    EXPECT_EQ(label->Text(), CorbelEngine::Localization::VoxLocalization::GetFormatedValueOf("win_amount", amount))
+        << row;
+  }
 }
 
 // The purchases of the device's own seat: the power-up button from the start of play, and the undo
