@@ -11,6 +11,7 @@
 #include "match/ui/back_button_handler.h"
 #include "match/ui/ui_controller.h"
 #include "platform/device/link_opener.h"
+#include "platform/device/outside_screens.h"
 #include "services/account/account_manager.h"
 #include "services/notifications/push_notification_manager.h"
 #include "toolbox/config/game_config.h"
@@ -98,7 +99,10 @@ void Game::_RegisterUICallbacks() {
 }
 
 void Game::Update() {
-  if (GetRuntime().GetInput().KeyDown(engine::Key::Back)) Kestrune::Tumbleyard::UI::BackButtonHandler::ProcessBackKey();
+  if (!GetRuntime().GetInput().KeyDown(engine::Key::Back)) return;
+  // An outside party's screen over the game takes the key first, as a system dialog would.
+  if (GetRuntime().Local<platform::OutsideScreens>().CancelTop()) return;
+  Kestrune::Tumbleyard::UI::BackButtonHandler::ProcessBackKey();
 }
 
 void Game::OnApplicationFocus(bool focused) { _signIn.OnApplicationFocus(focused); }

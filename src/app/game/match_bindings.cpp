@@ -166,6 +166,9 @@ void MatchBindings::BringBackLobby() {
   HideScreen(ScreenSlot::ConnectingOverlay);
   ShowScreen(ScreenSlot::MainMenu);
   HideScreen(ScreenSlot::SearchingPlayersDialog);
+  // A shop opened over the match served the match: left open, it would stand under the lobby on the
+  // back stack, out of the back key's reach.
+  HideScreen(ScreenSlot::IAPScreen);
   BGMusic::Instance().StopBGMusic();
   HideScreen(ScreenSlot::InGameUI);
 }

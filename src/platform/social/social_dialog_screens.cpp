@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
+#include "platform/device/outside_screens.h"
 
 namespace platform::social {
 
@@ -47,13 +48,10 @@ void SocialDialogScreens::Show(const std::string& title, const std::string& mess
     if (auto* text = field->Find("Text")) input->SetTextComponent(text->GetComponent<engine::ui::Label>());
   }
   if (field != nullptr) field->SetActive(withField);
+  runtime_.Local<OutsideScreens>().Opened(*root, [this] { Cancel(); });
   auto buttons = root->Find("Card/Buttons")->GetComponentsInChildren<engine::ui::Button>();
   if (buttons.size() != 2) return Close();
-  bindings_.push_back(buttons[0]->OnClick().Subscribe([this] {
-    auto done = std::exchange(pending_, nullptr);
-    Close();
-    if (done) done(std::nullopt);
-  }));
+  bindings_.push_back(buttons[0]->OnClick().Subscribe([this] { Cancel(); }));
   bindings_.push_back(buttons[1]->OnClick().Subscribe([this, input, withField] {
     std::string text = withField && input != nullptr ? input->Text() : std::string();
     if (withField && text.empty()) return;  // a sign-in needs a name
@@ -61,6 +59,12 @@ void SocialDialogScreens::Show(const std::string& title, const std::string& mess
     Close();
     if (done) done(std::move(text));
   }));
+}
+
+void SocialDialogScreens::Cancel() {
+  auto done = std::exchange(pending_, nullptr);
+  Close();
+  if (done) done(std::nullopt);
 }
 
 void SocialDialogScreens::Close() {

@@ -28,6 +28,8 @@ class SocialDialogScreens final : public SocialDialogs {
   // Shows the dialog; the answer gets the field's text (with a field) or nothing when cancelled.
   void Show(const std::string& title, const std::string& message, bool withField,
             std::function<void(std::optional<std::string>)> answer);
+  // As the first button does: closes the dialog, which answers nothing.
+  void Cancel();
   void Close();
 
   engine::Runtime& runtime_;

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "platform/device/outside_screens.h"
 
 namespace platform::store {
 namespace {
@@ -28,6 +29,7 @@ PurchaseSheet::PurchaseSheet(engine::Runtime& runtime, const Product& product,
   SetLabel(*root, "Card/Price", product.metadata.localizedPriceString);
   Bind("Card/Buttons/Buy", true);
   Bind("Card/Buttons/Cancel", false);
+  runtime.Local<OutsideScreens>().Opened(*root, [this] { Cancel(); });
 }
 
 PurchaseSheet::~PurchaseSheet() {
