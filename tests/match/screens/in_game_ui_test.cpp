@@ -19,8 +19,13 @@ class InGameUITest : public MatchScreenTest {
 };
 
 TEST_F(InGameUITest, ASecondPlaceThatWinsNothingHidesItsRow) {
+  screen->SetRank2WinAmount(400);
+  Run(0.1);
+  const float withBoth = Panel("Win").Rect().LocalRect().size.y;
   screen->SetRank2WinAmount(0);
+  Run(0.1);
   EXPECT_FALSE(Panel("Win/Second").ActiveSelf());
+  EXPECT_LT(Panel("Win").Rect().LocalRect().size.y, withBoth) << "the card keeps room for the hidden row";
   screen->SetRank2WinAmount(400);
   EXPECT_TRUE(Panel("Win/Second").ActiveSelf());
 }
