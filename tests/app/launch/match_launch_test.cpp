@@ -83,7 +83,7 @@ TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
   EXPECT_FALSE(controller->Ranks().RankData.empty());
 
   EndScreen()->OnClickLobby();
-  ASSERT_TRUE(RunUntil([this] { return Lobby()->IsShown() && !MatchScreen()->IsShown(); }));
+  ASSERT_TRUE(RunUntil([] { return Lobby()->IsShown() && !MatchScreen()->IsShown(); }));
   Steps(120);
   // A match against the computer is played for nothing.
   EXPECT_EQ(app::Game::Instance().PlayerCoins(), coins);

@@ -24,6 +24,7 @@ class LayoutTest : public ::testing::Test {
   }
   std::vector<GameObject*> Children(GameObject& parent, int count, glm::vec2 size = {100, 50}) {
     std::vector<GameObject*> made;
+    made.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) made.push_back(&Box(parent, "c" + std::to_string(i), {0, 0}, size));
     return made;
   }
