@@ -310,6 +310,15 @@ std::vector<Stop> TourStops() {
           .SettledAfter(1),
       Tap(MatchPart("Panel/Exit/Button"),
           Picture("in-game-menu-closed", MatchPanel(&ui::InGameUI::IsExitPanelOpen, false))),
+      // The settings open over the match from its menu, and close back to it.
+      Tap(MatchPart("Panel/TopBar/RoundButton"),
+          Picture("in-game-menu-again", MatchPanel(&ui::InGameUI::IsExitPanelOpen, true))),
+      Tap(MatchPart("Panel/Exit/Settings"),
+          Picture("in-game-settings", [](engine::Runtime& runtime) { return ScreenOnTop(runtime) == "settings"; }))
+          .Saved(),
+      Tap(ById("settings.settings-close"), OnTop("in-game")),
+      Tap(MatchPart("Panel/Exit/Button"),
+          Picture("in-game-menu-closed-again", MatchPanel(&ui::InGameUI::IsExitPanelOpen, false))),
       Tap(MatchPart("Panel/TopBar/Win"), Picture("in-game-prizes", MatchPanel(&ui::InGameUI::IsWinPanelOpen, true)))
           .Saved()
           .SettledAfter(1),

@@ -76,6 +76,28 @@ void RectTransform::SetRotation(float degrees) {
   Changed();
 }
 
+void RectTransform::SetKeepsDirection(bool keeps) {
+  if (keeps == keepsDirection_) return;
+  keepsDirection_ = keeps;
+  Changed();
+}
+
+bool RectTransform::Mirrored() const {
+  if (!owner_.GetRuntime().RightToLeft()) return false;
+  for (const GameObject* at = &owner_; at != nullptr; at = at->Parent()) {
+    if (at->Rect().keepsDirection_) return false;
+  }
+  return true;
+}
+
+RectTransform::Placement RectTransform::Placed() const {
+  if (!Mirrored()) return {anchorMin_, anchorMax_, pivot_, anchoredPosition_};
+  return {{1 - anchorMax_.x, anchorMin_.y},
+          {1 - anchorMin_.x, anchorMax_.y},
+          {1 - pivot_.x, pivot_.y},
+          {-anchoredPosition_.x, anchoredPosition_.y}};
+}
+
 void RectTransform::SetSize(glm::vec2 size) {
   Rect2 parent = ParentRect();
   SetSizeDelta(size - (anchorMax_ - anchorMin_) * parent.size);
@@ -89,15 +111,16 @@ Rect2 RectTransform::ParentRect() const {
 Rect2 RectTransform::LocalRect() const {
   Rect2 parent = ParentRect();
   glm::vec2 size = (anchorMax_ - anchorMin_) * parent.size + sizeDelta_;
-  return {-pivot_ * size, size};
+  return {-Placed().pivot * size, size};
 }
 
 const glm::mat3& RectTransform::LocalToWorld() const {
   if (worldValid_) return world_;
   Rect2 parent = ParentRect();
-  glm::vec2 anchorLow = parent.min + anchorMin_ * parent.size;
-  glm::vec2 anchorHigh = parent.min + anchorMax_ * parent.size;
-  glm::vec2 pivotInParent = anchorLow + (anchorHigh - anchorLow) * pivot_ + anchoredPosition_;
+  const Placement placed = Placed();
+  glm::vec2 anchorLow = parent.min + placed.anchorMin * parent.size;
+  glm::vec2 anchorHigh = parent.min + placed.anchorMax * parent.size;
+  glm::vec2 pivotInParent = anchorLow + (anchorHigh - anchorLow) * placed.pivot + placed.anchoredPosition;
   glm::mat3 parentToWorld = owner_.Parent() != nullptr ? owner_.Parent()->Rect().LocalToWorld() : glm::mat3(1.0f);
   world_ = parentToWorld * Translation(pivotInParent) * RotationScale(rotation_, glm::vec2(localScale_));
   worldValid_ = true;
@@ -118,7 +141,9 @@ void RectTransform::SetPosition(glm::vec2 world) {
   glm::mat3 parentToWorld = owner_.Parent() != nullptr ? owner_.Parent()->Rect().LocalToWorld() : glm::mat3(1.0f);
   glm::vec2 inParent = glm::vec2(glm::inverse(parentToWorld) * glm::vec3(world, 1.0f));
   glm::vec2 current = glm::vec2(glm::inverse(parentToWorld) * glm::vec3(Position(), 1.0f));
-  SetAnchoredPosition(anchoredPosition_ + (inParent - current));
+  glm::vec2 shift = inParent - current;
+  if (Mirrored()) shift.x = -shift.x;
+  SetAnchoredPosition(anchoredPosition_ + shift);
 }
 
 Rect2 RectTransform::WorldBounds() const {

@@ -64,7 +64,22 @@ class RectTransform {
   // The object moved or resized: it and its whole subtree must be placed again.
   void Invalidate() const;
 
+  // While the runtime lays out right to left, every object is placed as the mirror image of its
+  // left-to-right place in its parent, its own drawing unturned; one that keeps direction stays where
+  // it is, with its whole subtree, for what every device must show alike.
+  bool KeepsDirection() const { return keepsDirection_; }
+  void SetKeepsDirection(bool keeps);
+  bool Mirrored() const;
+
  private:
+  // Anchors, pivot and offset as the object is placed this frame: mirrored or as set.
+  struct Placement {
+    glm::vec2 anchorMin;
+    glm::vec2 anchorMax;
+    glm::vec2 pivot;
+    glm::vec2 anchoredPosition;
+  };
+  Placement Placed() const;
   void Changed();
   GameObject& owner_;
   glm::vec2 anchorMin_{0.5f, 0.5f};
@@ -74,6 +89,7 @@ class RectTransform {
   glm::vec2 sizeDelta_{100, 100};
   glm::vec3 localScale_{1, 1, 1};
   float rotation_ = 0;
+  bool keepsDirection_ = false;
   mutable glm::mat3 world_{1.0f};
   mutable bool worldValid_ = false;
 };

@@ -74,6 +74,19 @@ void Runtime::FitCanvas(glm::ivec2 pixelSize) {
   MarkVisualChange();
 }
 
+void Runtime::SetRightToLeft(bool rightToLeft) {
+  if (rightToLeft == rightToLeft_) return;
+  rightToLeft_ = rightToLeft;
+  // Every object moves, and every label aligns anew, inactive ones included for when they show.
+  VisitAll(
+      [](GameObject& object) {
+        object.Rect().Invalidate();
+        object.Touch();
+      },
+      true);
+  MarkVisualChange();
+}
+
 GameObject& Runtime::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& created = *object;

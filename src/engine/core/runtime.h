@@ -68,6 +68,9 @@ class Runtime {
   glm::vec2 CanvasOrigin() const { return canvasOrigin_; }  // the canvas's top-left corner, in pixels
   // Without a display the canvas keeps this size; with one it follows the window.
   void SetHeadlessCanvas(glm::vec2 pixelSize);
+  // Screens are laid out right to left, as their mirror image (see RectTransform::Mirrored).
+  bool RightToLeft() const { return rightToLeft_; }
+  void SetRightToLeft(bool rightToLeft);
   // Something visible changed: the next frame is drawn.
   void MarkVisualChange() { visualChange_ = true; }
   bool TakeVisualChange() { return std::exchange(visualChange_, false); }
@@ -148,6 +151,7 @@ class Runtime {
   float pixelsPerUnit_ = 1;
   glm::vec2 canvasOrigin_{0, 0};
   bool visualChange_ = true;
+  bool rightToLeft_ = false;
   bool quitRequested_ = false;
   bool focused_ = true;
   bool paused_ = false;

@@ -54,6 +54,35 @@ float Fraction(VerticalAlign align) {
   return 0;
 }
 
+// The direction of the first letter of a script that has one, as the text's paragraphs resolve it.
+bool StartsRightToLeft(const std::string& text) {
+  for (const char* at = text.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
+    switch (g_unichar_get_script(g_utf8_get_char(at))) {
+      case G_UNICODE_SCRIPT_COMMON:
+      case G_UNICODE_SCRIPT_INHERITED:
+      case G_UNICODE_SCRIPT_UNKNOWN:
+        continue;
+      case G_UNICODE_SCRIPT_ARABIC:
+      case G_UNICODE_SCRIPT_HEBREW:
+      case G_UNICODE_SCRIPT_SYRIAC:
+      case G_UNICODE_SCRIPT_THAANA:
+      case G_UNICODE_SCRIPT_NKO:
+        return true;
+      default:
+        return false;
+    }
+  }
+  return false;
+}
+
+// A paragraph that does not start right to left, in a right-to-left layout, still starts at the right.
+TextStyle AlignedForLayout(const TextStyle& style, const std::string& text) {
+  if (!style.rightToLeftLayout || style.align == TextAlign::Center || StartsRightToLeft(text)) return style;
+  TextStyle turned = style;
+  turned.align = style.align == TextAlign::Start ? TextAlign::End : TextAlign::Start;
+  return turned;
+}
+
 // Where a line of the given direction sits in free room, 0 at the left, 1 at the right.
 float Fraction(TextAlign align, bool rightToLeft) {
   switch (align) {
@@ -73,7 +102,7 @@ void SetSource(cairo_t* cr, const Color& color) { cairo_set_source_rgba(cr, colo
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const TextBox& box)
     : source_(MakeValidUtf8(text)),
-      style_(style),
+      style_(AlignedForLayout(style, source_)),
       box_(box),
       margin_(std::max(0.0f, style.outlineWidth) / 2),
       layout_(NewLayout()) {

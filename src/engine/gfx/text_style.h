@@ -34,6 +34,9 @@ struct TextStyle {
   // <b>, <color=#RRGGBB>, <size=N> (pixels at the style's size) and their closing tags; anything
   // else shows as written.
   bool richText = false;
+  // The label sits in a layout mirrored for a right-to-left reader: Start is the right edge for text
+  // of any direction.
+  bool rightToLeftLayout = false;
 
   bool operator==(const TextStyle&) const = default;
 };

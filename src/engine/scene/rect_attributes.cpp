@@ -7,7 +7,8 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::string_view, 6> kNames{"anchors", "pivot", "position", "size", "scale", "rotation"};
+constexpr std::array<std::string_view, 7> kNames{"anchors", "pivot",    "position",     "size",
+                                                 "scale",   "rotation", "keepDirection"};
 
 bool Fail(std::string& what, std::string_view name, std::string_view form, std::string_view value) {
   what = std::string(name) + "=\"" + std::string(value) + "\" is not " + std::string(form);
@@ -40,6 +41,9 @@ bool ApplyRectAttribute(RectTransform& rect, std::string_view name, std::string_
     } else {
       return Fail(what, name, "two or three numbers", value);
     }
+  } else if (name == "keepDirection") {
+    if (value != "true" && value != "false") return Fail(what, name, "true or false", value);
+    rect.SetKeepsDirection(value == "true");
   } else if (name == "rotation") {
     if (!codec::ParseFloats(value, n, 1)) return Fail(what, name, "a number", value);
     rect.SetRotation(n[0]);

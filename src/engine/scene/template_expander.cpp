@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 // What a <use> says about the template's root rather than to its parameters.
-constexpr std::array<std::string_view, 9> kRootAttributes{"id",   "name",  "anchors",  "pivot", "position",
-                                                          "size", "scale", "rotation", "active"};
+constexpr std::array<std::string_view, 10> kRootAttributes{"id",   "name",  "anchors",  "pivot",  "position",
+                                                           "size", "scale", "rotation", "active", "keepDirection"};
 
 bool IsRootAttribute(std::string_view name) {
   for (auto root : kRootAttributes) {

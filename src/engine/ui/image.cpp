@@ -43,7 +43,8 @@ void Image::BuildMesh(Mesh& mesh, const MeshContext& context) {
   if (type_ == ImageType::Filled) {
     AddFilled(mesh, texture, rect, {fillMethod_, fillAmount_, fillOrigin_, fillClockwise_}, color);
   } else {
-    mesh.AddQuad(texture, rect, {0, 0}, {1, 1}, color);
+    const bool turned = directional_ && Rect().Mirrored();
+    mesh.AddQuad(texture, rect, {turned ? 1.0f : 0.0f, 0}, {turned ? 0.0f : 1.0f, 1}, color);
   }
 }
 

@@ -28,7 +28,8 @@ class Image : public Graphic, public LayoutSource {
         .Field("fillAmount", &Image::fillAmount_)
         .Field("fillOrigin", &Image::fillOrigin_)
         .Field("fillClockwise", &Image::fillClockwise_)
-        .Field("preserveAspect", &Image::preserveAspect_);
+        .Field("preserveAspect", &Image::preserveAspect_)
+        .Field("directional", &Image::directional_);
   }
 
   const SpriteRef& GetSprite() const { return sprite_; }
@@ -67,6 +68,8 @@ class Image : public Graphic, public LayoutSource {
   int fillOrigin_ = 0;
   bool fillClockwise_ = true;
   bool preserveAspect_ = false;
+  // A picture that points the way one reads (an arrow back): it turns round in a mirrored layout.
+  bool directional_ = false;
 };
 
 }  // namespace engine::ui

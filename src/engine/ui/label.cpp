@@ -40,6 +40,7 @@ gfx::TextStyle Label::StyleAt(float pixelScale) const {
   style.minSize = minSize_ * pixelScale;
   style.ellipsis = ellipsis_;
   style.richText = richText_;
+  style.rightToLeftLayout = Rect().Mirrored();
   return style;
 }
 

@@ -57,6 +57,14 @@ void MatchScreenLink::SetChatButtonOn(bool on) {
   if (button != nullptr) button->SetInteractable(on);
 }
 
+void MatchScreenLink::ShowWinAmounts(std::int64_t bet, int seats) {
+  UI::InGameUI* screen = _screen.Get();
+  if (screen == nullptr) return;
+  const bool twoSeats = seats == 2;
+  screen->SetRank1WinAmount((twoSeats ? 2 : 3) * bet);
+  screen->SetRank2WinAmount(twoSeats ? 0 : bet);
+}
+
 void MatchScreenLink::RegisterUICallbacks() {
   _controller.Private().RegisterUICallbacks();
   UI::EndGameUI* endScreen = _endScreen.Get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,8 @@ class MatchScreenLink {
   UI::PowerUpInfo* PowerUpInfo() const { return _powerUpInfo.Get(); }
   UI::InGameChat* Chat() const { return _chat.Get(); }
   void SetChatButtonOn(bool on);
+  // What the first two places win at a table of this bet and size.
+  void ShowWinAmounts(std::int64_t bet, int seats);
 
   // Installs the callbacks of the match's screens; run at every entry into a table.
   void RegisterUICallbacks();

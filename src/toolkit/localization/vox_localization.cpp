@@ -89,6 +89,8 @@ bool VoxLocalization::ChangeLanguage(Language language) {
   }
   self.m_currentLanguage = std::make_shared<const LocalizedLanguage>(*found);
   self.m_isInitialized = true;
+  // An Arabic reader reads the screens from the right as well.
+  self.GetRuntime().SetRightToLeft(language == Language::Arabic);
   self.GetRuntime().Local<engine::Preferences>().SetString(ApplicationLanguagePreferenceKey, LanguageName(language));
   LocalizedString::OnLanguageChanged();
   LocalizedSprite::OnLanguageChanged();

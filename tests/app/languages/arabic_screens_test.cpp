@@ -95,7 +95,11 @@ TEST_F(ArabicScreens, StoredArabicShowsTheLoginScreenInArabic) {
   for (int frame = 0; frame < 40; ++frame) Step();  // the login screen fades in
   EXPECT_EQ(VoxLocalization::CurrentLanguage(), Language::Arabic);
   EXPECT_EQ(login->GuestButtonText(), platform::text::ShapeArabic("حساب الألعاب"));
+  EXPECT_TRUE(runtime->RightToLeft()) << "an Arabic reader gets the screens mirrored";
   testing_support::KeepScreenshot(engine::ui::UiSystem::Screenshot(*runtime), "login-ar");
+  if (VoxLocalization::ChangeLanguage(Language::English)) {
+    EXPECT_FALSE(runtime->RightToLeft());
+  }
 }
 
 }  // namespace

@@ -27,6 +27,15 @@ class MatchLaunch : public app_testing::AppWindow {
 
   static Kestrune::Tumbleyard::UI::InGameUI* MatchScreen() { return UIController::Instance().InGameUI(); }
   static Kestrune::Tumbleyard::UI::EndGameUI* EndScreen() { return UIController::Instance().EndGameUI(); }
+  // A row of the match screen's prizes panel, and its amount.
+  static engine::GameObject* PrizeRow(std::string_view row) {
+    return MatchScreen()->Owner().Find("Panel/Win/" + std::string(row));
+  }
+  static std::string PrizeText(std::string_view row) {
+    engine::GameObject* amount = PrizeRow(row) != nullptr ? PrizeRow(row)->Find("Amount") : nullptr;
+    auto* label = amount != nullptr ? amount->GetComponent<engine::ui::Label>() : nullptr;
+    return label != nullptr ? label->Text() : "no amount in the row " + std::string(row);
+  }
   // The parameters of every named analytics event of that name so far.
   std::vector<nlohmann::json> NamedEvents(std::string_view name) const {
     std::ifstream in(folder / "analytics.jsonl");
@@ -56,6 +65,11 @@ TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
   ASSERT_NE(controller, nullptr);
   EXPECT_FALSE(Lobby()->IsShown());
 
+  // Two seats at the table of 15: the winner takes both stakes, and there is no second prize.
+  EXPECT_EQ(PrizeText("First"), "Win 30");
+  EXPECT_TRUE(PrizeRow("First")->ActiveSelf());
+  EXPECT_FALSE(PrizeRow("Second")->ActiveSelf());
+
   ASSERT_TRUE(RunUntil([controller] { return controller->Session().GameStarted(); }));
   // The stake of a match on one device leaves the shown wallet, and comes back with the account's figure.
   EXPECT_EQ(app::Game::Instance().PlayerCoins(), coins - 15);
@@ -69,7 +83,7 @@ TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
   EXPECT_FALSE(controller->Ranks().RankData.empty());
 
   EndScreen()->OnClickLobby();
-  ASSERT_TRUE(RunUntil([this] { return Lobby()->IsShown() && !MatchScreen()->IsShown(); }));
+  ASSERT_TRUE(RunUntil([] { return Lobby()->IsShown() && !MatchScreen()->IsShown(); }));
   Steps(120);
   // A match against the computer is played for nothing.
   EXPECT_EQ(app::Game::Instance().PlayerCoins(), coins);

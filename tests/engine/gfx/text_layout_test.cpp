@@ -98,26 +98,30 @@ TEST(TextLayout, OutlineWidensTheInkUnderTheFill) {
   EXPECT_LE(outlined.Metrics().ink.x, wide->x + 1);
 }
 
-TEST(TextLayout, StartFollowsTheParagraphDirection) {
+// In a layout mirrored for a right-to-left reader, Start is the right edge whatever the text.
+TEST(TextLayout, StartFollowsTheParagraphDirectionOrTheLayouts) {
   struct Case {
     std::string_view text;
     TextAlign align;
+    bool rightToLeftLayout;
     bool inkOnTheRight;
   };
   const Case cases[] = {
-      {"Hello", TextAlign::Start, false},
-      {"Hello", TextAlign::End, true},
-      {kArabic, TextAlign::Start, true},
-      {kArabic, TextAlign::End, false},
+      {"Hello", TextAlign::Start, false, false}, {"Hello", TextAlign::End, false, true},
+      {kArabic, TextAlign::Start, false, true},  {kArabic, TextAlign::End, false, false},
+      {"Hello", TextAlign::Start, true, true},   {"Hello", TextAlign::End, true, false},
+      {"12,450", TextAlign::Start, true, true},  {kArabic, TextAlign::Start, true, true},
+      {kArabic, TextAlign::End, true, false},
   };
   for (const Case& c : cases) {
     TextStyle style = Plain();
     style.align = c.align;
+    style.rightToLeftLayout = c.rightToLeftLayout;
     for (bool wrap : {true, false}) {
       style.wrap = wrap;
       const auto ink = InkOf(TextLayout(c.text, style, {800, 100}));
       ASSERT_TRUE(ink);
-      EXPECT_EQ(ink->x > 400, c.inkOnTheRight) << c.text << " wrap " << wrap;
+      EXPECT_EQ(ink->x > 400, c.inkOnTheRight) << c.text << " wrap " << wrap << " mirrored " << c.rightToLeftLayout;
     }
   }
 }

@@ -24,6 +24,7 @@ class LayoutTest : public ::testing::Test {
   }
   std::vector<GameObject*> Children(GameObject& parent, int count, glm::vec2 size = {100, 50}) {
     std::vector<GameObject*> made;
+    made.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) made.push_back(&Box(parent, "c" + std::to_string(i), {0, 0}, size));
     return made;
   }
@@ -55,6 +56,38 @@ TEST_F(LayoutTest, RowsAndColumnsPlaceTheirActiveChildrenInOrder) {
   items[2]->SetActive(true);  // a change in the children lays them out again
   device.Step();
   EXPECT_EQ(TopLeft(items[3]), glm::vec2(350, 5));
+}
+
+// A right-to-left reader sees every screen as its mirror image, rows running from the right, except
+// what keeps its direction (the board): that stays put with all it holds.
+TEST_F(LayoutTest, RightToLeftMirrorsPlacesButNotWhatKeepsItsDirection) {
+  auto& card = Box(canvas, "card", {100, 50}, {300, 200});
+  auto& badge = Box(card, "badge", {20, 10}, {40, 40});
+  auto& row = Box(canvas, "row", {0, 400}, {1000, 100});
+  row.AddComponent<engine::ui::RowLayout>().SetSpacing(10);
+  auto items = Children(row, 2);
+  auto& board = Box(canvas, "board", {100, 700}, {300, 300});
+  board.Rect().SetKeepsDirection(true);
+  auto& cell = Box(board, "cell", {20, 10}, {40, 40});
+  device.Step();
+  const glm::vec2 cellBefore = TopLeft(&cell);
+
+  device.runtime().SetRightToLeft(true);
+  device.Step();
+  const float width = device.runtime().CanvasSize().x;
+  EXPECT_EQ(TopLeft(&card), glm::vec2(width - 400, 50));
+  EXPECT_EQ(TopLeft(&badge), glm::vec2(width - 400 + 240, 60)) << "inside the card too, from its right edge";
+  EXPECT_EQ(TopLeft(items[0]).x, width - 100) << "the first of a row comes first from the right";
+  EXPECT_EQ(TopLeft(items[1]).x, width - 210);
+  EXPECT_EQ(TopLeft(&board), glm::vec2(100, 700));
+  EXPECT_EQ(TopLeft(&cell), cellBefore);
+
+  // Moving an object to a place on the canvas lands it there, mirrored or not.
+  badge.Rect().SetPosition({700, 300});
+  EXPECT_EQ(badge.Rect().Position(), glm::vec2(700, 300));
+  device.runtime().SetRightToLeft(false);
+  device.Step();
+  EXPECT_EQ(TopLeft(&card), glm::vec2(100, 50));
 }
 
 TEST_F(LayoutTest, ControlledChildrenTakeTheirPreferredSizeAndShareWhatIsLeft) {

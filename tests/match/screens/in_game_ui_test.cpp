@@ -1,4 +1,8 @@
+#include <stdexcept>
+
 #include <gtest/gtest.h>
+
+#include "engine/figure/figure.h"
 
 #include "match/screens/end_game_ui.h"
 #include "match/screens/match_screen_fixture.h"
@@ -19,8 +23,13 @@ class InGameUITest : public MatchScreenTest {
 };
 
 TEST_F(InGameUITest, ASecondPlaceThatWinsNothingHidesItsRow) {
+  screen->SetRank2WinAmount(400);
+  Run(0.1);
+  const float withBoth = Panel("Win").Rect().LocalRect().size.y;
   screen->SetRank2WinAmount(0);
+  Run(0.1);
   EXPECT_FALSE(Panel("Win/Second").ActiveSelf());
+  EXPECT_LT(Panel("Win").Rect().LocalRect().size.y, withBoth) << "the card keeps room for the hidden row";
   screen->SetRank2WinAmount(400);
   EXPECT_TRUE(Panel("Win/Second").ActiveSelf());
 }
@@ -75,6 +84,28 @@ TEST_F(InGameUITest, ARankRowShowsAPrizeOnlyWhenThereIsOne) {
   end.SetOnClickLobbyCallback([&lobby] { ++lobby; });
   end.OnBackButtonPressed();
   EXPECT_EQ(lobby, 1) << "the back key counts as the lobby button";
+}
+
+TEST_F(InGameUITest, TheEndScreenOpensWithItsCelebration) {
+  auto& end = *Build("screens/end-game", canvas).GetComponent<EndGameUI>();
+  auto* figure = end.Owner().Find("Panel/Celebration")->GetComponent<engine::figure::Figure>();
+  ASSERT_NE(figure, nullptr);
+  auto crown = [figure]() -> const engine::figure::PosedPart& {
+    for (const auto& part : figure->PosedParts())
+      if (part.name == "crown") return part;
+    throw std::runtime_error("the celebration has no crown");
+  };
+  end.Show();
+  Run(0.05);
+  auto playing = figure->State().Current(1);
+  ASSERT_TRUE(playing && playing->Animation() != nullptr) << "the start animation is missing from the figure";
+  EXPECT_FALSE(crown().visible) << "the crown drops in a moment after the screen opens";
+  Run(2.5);
+  EXPECT_TRUE(crown().visible);
+  // Once the animation has played, the crown rests where the art draws it, on the banner.
+  const glm::mat3 rest = crown().transform;
+  for (int column = 0; column < 3; ++column)
+    for (int row = 0; row < 3; ++row) EXPECT_NEAR(rest[column][row], column == row ? 1.0f : 0.0f, 1e-3f);
 }
 
 }  // namespace
