@@ -5,7 +5,6 @@
 #include "match/controller/game_controller.h"
 #include "match/controller/match_host.h"
 #include "match/controller/private_table.h"
-#include "match/screens/in_game_ui.h"
 #include "platform/analytics/design_events.h"
 #include "platform/analytics/named_events.h"
 #include "services/account/account_manager.h"
@@ -41,7 +40,6 @@ void MatchSession::ConnectToGame(lg::GameType aGameType, const std::string& aTab
   _entered = false;
   _leaving = false;
   if (MatchHost* host = _controller.Host()) host->SetUserExitedToLobby(false);
-  _showWinAmounts(aBetAmount, aPlayers);
   _controller.Binding().PreparePlayers(true);
   _controller.Chat().ResetForNewTable();
   Release();
@@ -53,16 +51,6 @@ void MatchSession::ConnectToGame(lg::GameType aGameType, const std::string& aTab
   lg::GameplayManager& gameplay = *_controller.Gameplay();
   _subscribe(gameplay);
   gameplay.initialize(aTableID);
-}
-
-// The prizes panel of the match screen: with two seats the winner takes both stakes; with four,
-// three of them, and the second place wins its own back.
-void MatchSession::_showWinAmounts(std::int32_t aBetAmount, std::uint8_t aPlayers) {
-  UI::InGameUI* screen = _controller.Screen().Screen();
-  if (screen == nullptr) return;
-  const std::int64_t bet = aBetAmount;
-  screen->SetRank1WinAmount(aPlayers == 2 ? 2 * bet : 3 * bet);
-  screen->SetRank2WinAmount(aPlayers == 2 ? 0 : bet);
 }
 
 void MatchSession::_subscribe(lg::GameplayManager& gameplay) {

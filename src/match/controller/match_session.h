@@ -42,7 +42,6 @@ class MatchSession {
   void Release();
 
  private:
-  void _showWinAmounts(std::int32_t aBetAmount, std::uint8_t aPlayers);
   void _subscribe(lg::GameplayManager& gameplay);
   void _fillSeats(lg::GameplayManager& gameplay);
   void _onBotFillTick();
