@@ -131,6 +131,32 @@ TEST(MatchFaultsTest, ASeatThatDropsRejoinsWithItsTokensAndPlaysOn) {
   EXPECT_EQ(rig.Table(0).Ranks().size(), 2U);
 }
 
+// The device's computer seats drop with it, whether they are still on their way into the room or
+// already playing, and come back with it: the match is played to its end by all four seats.
+class ComputerSeatsReturnTest : public testing::TestWithParam<bool> {};
+
+TEST_P(ComputerSeatsReturnTest, ComputerSeatsComeBackWithTheirDevice) {
+  const bool inPlay = GetParam();
+  TableRig rig(27);
+  TableOptions options = Options(lg::GameType::Quick, 4);
+  options.mode = lg::MatchMode::Computer;
+  options.botsAtOnce = 3;
+  HeadlessTable& table = rig.Add(options);
+  table.Start();
+  if (inPlay) {
+    ASSERT_TRUE(rig.Run(120, [&] { return table.Story().size() > 30; }));
+  } else {
+    ASSERT_TRUE(rig.Run(30, [&] { return table.Initialized(); }));
+  }
+  rig.World().SeverRoomLink(rig.Device(0).runtime().GetWorld());
+  ASSERT_TRUE(rig.Run(30, [&] { return !table.Initialized(); })) << "the drop was never reported";
+  ASSERT_TRUE(rig.Run(6000, [&] { return table.Ended(); })) << "the match never ended";
+  EXPECT_EQ(table.Rejoins(), 1);
+  EXPECT_EQ(table.Ranks().size(), 4U) << "every computer seat played on to a rank";
+}
+
+INSTANTIATE_TEST_SUITE_P(WhileSeatingAndInPlay, ComputerSeatsReturnTest, testing::Bool());
+
 TEST(MatchFaultsTest, EventsThatNoHonestDeviceSendsAreDropped) {
   TableRig rig(25);
   rig.Add(Options(lg::GameType::Classic, 2));
