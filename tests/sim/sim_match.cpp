@@ -184,8 +184,13 @@ void SimMatch::Hit(Strike& strike, int device) {
     target.Quit();
     return;
   }
-  strike.room = watches_[device]->Room();
-  strike.actor = watches_[device]->LocalActor();
+  // A device that has not yet been told it entered its table (its client may already stand in the
+  // room) has no table to rejoin: it leaves with an error instead, as a failed first connection does.
+  GameController* controller = target.Controller();
+  if (controller != nullptr && !controller->Session().TableIDToReconnect().empty()) {
+    strike.room = watches_[device]->Room();
+    strike.actor = watches_[device]->LocalActor();
+  }
   testing_support::StandInWorld::SetRoomsReachable(target.world(), false);
   world_.SeverRoomLink(target.world());
   strike.restoreAt = now_ + strike.fault.outageSeconds;
