@@ -56,6 +56,7 @@ SimMatch::SimMatch(const Scenario& scenario, RoomTrace& trace)
   }
   launchAt_.resize(devices_.size());
   quitter_.resize(devices_.size(), false);
+  leftUnfinished_.resize(devices_.size(), false);
   for (const Fault& fault : scenario.faults) strikes_.push_back(Strike{fault, false, std::nullopt, -1, {}, 0});
 }
 
@@ -179,6 +180,8 @@ void SimMatch::Hit(Strike& strike, int device) {
   strike.struck = true;
   strike.device = device;
   SimDevice& target = *devices_[device];
+  // A player whom the rules have ranked leaves a match already won or lost: that is no quitting.
+  if (strike.fault.kind != FaultKind::ShortDrop && !watches_[device]->LocalRanked()) leftUnfinished_[device] = true;
   if (strike.fault.kind == FaultKind::Quit) {
     quitter_[device] = true;
     target.Quit();
@@ -239,7 +242,7 @@ void SimMatch::CheckAfterReturn() {
                     fmt::format("{} shows {} coins, the server holds {}", who, shown, after.serverCoins));
     }
     const std::int64_t gain = after.serverCoins - before_[index].serverCoins;
-    if (gain > 0 && quitter_[index]) {
+    if (gain > 0 && leftUnfinished_[index]) {
       findings_.Add("nothing is paid to a player who quit", fmt::format("{} gained {} coins", who, gain));
     }
     if (gain > pot - bet) {
