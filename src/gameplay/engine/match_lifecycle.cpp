@@ -153,7 +153,7 @@ void MatchLifecycle::_onGameJoined(Player& aPlayer, bool aReady) {
     auto& players = _manager._players;
     if (std::none_of(players.begin(), players.end(), [&](const auto& seat) { return seat.get() == &aPlayer; })) {
       players.insert(players.begin(), _manager._playerLocal);
-      _manager._turn.Resume();
+      _manager._turn.Resume(_manager.CurrentTurn());
     }
     // Before the room's actors are looked at: the hosted seats stand for theirs again.
     _bringBackHostedSeats();
