@@ -131,6 +131,33 @@ TEST(MatchFaultsTest, ASeatThatDropsRejoinsWithItsTokensAndPlaysOn) {
   EXPECT_EQ(rig.Table(0).Ranks().size(), 2U);
 }
 
+TEST(MatchFaultsTest, AMoveWaitsUntilTheSeatsLastActionIsBack) {
+  TableRig rig(28);
+  rig.Add(Options(lg::GameType::Classic, 2));
+  rig.Add(Options(lg::GameType::Classic, 2));
+  rig.Seat();
+  auto ownTurnAtRest = [](lg::GameplayManager& e) {
+    const lg::TurnState& turn = e.Turn();
+    return e.CurrentTurn() == e.LocalPlayer()->Corner() && turn.turnCorner == e.CurrentTurn() && !turn.turnEnded &&
+           !turn.IsAwaitingRuling() && e.LocalPlayer()->CanRoll();
+  };
+  ASSERT_TRUE(rig.Run(120, [&] { return OnDevice(rig, 0, ownTurnAtRest); }));
+  // Two rolls to spend on one token, the second move asked for before the first has come back.
+  std::pair<int, int> moves = OnDevice(rig, 0, [](lg::GameplayManager& e) {
+    lg::Player& seat = *e.LocalPlayer();
+    seat.SetTokens({10, 0, 0, 0});
+    seat.SetDiceRolls({3, 2});
+    seat.SetCanRoll(false);
+    return std::pair{e.actionMoveToken(0, 0), e.actionMoveToken(0, 0)};
+  });
+  EXPECT_EQ(moves.first, 13);
+  EXPECT_EQ(moves.second, -1) << "a move while the last one is on its way is refused";
+  const std::string corner = std::to_string(static_cast<int>(lg::Corner::BottomLeft));
+  ASSERT_TRUE(
+      rig.Run(5, [&] { return rig.Table(1).Story().size() > 0 && rig.Table(1).Story().back().rfind("MT", 0) == 0; }));
+  EXPECT_EQ(rig.Table(1).Story().back(), "MT " + corner + " 0 13") << "the other device sees the move where it ended";
+}
+
 // The device's computer seats drop with it, whether they are still on their way into the room or
 // already playing, and come back with it: the match is played to its end by all four seats.
 class ComputerSeatsReturnTest : public testing::TestWithParam<bool> {};
