@@ -211,9 +211,10 @@ void TokenEventQueue::_playKill(const TokenEventData& record) {
 }
 
 void TokenEventQueue::_liftHomeLock(SeatSlot& seat) {
-  for (UI::LudoPawnController* pawn : seat.Pawns()) {
-    if (pawn->Position() == lg::Constants::LocationPathEnd) pawn->stepAcrossFromExtraCell(true, nullptr);
-  }
+  // Whichever pawn stands on the extra cell steps across, whatever its engine position says: a move
+  // on into the home column may have arrived already and waits behind this kill, and from the extra
+  // cell it would walk round the board again.
+  for (UI::LudoPawnController* pawn : seat.Pawns()) pawn->stepAcrossFromExtraCell(true, nullptr);
 }
 
 void TokenEventQueue::_playRankDone(const TokenEventData& record) {
