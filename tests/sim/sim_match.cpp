@@ -143,8 +143,12 @@ void SimMatch::Launch() {
 void SimMatch::StrikeFaults() {
   for (Strike& strike : strikes_) {
     if (strike.restoreAt && now_ >= *strike.restoreAt) {
-      testing_support::StandInWorld::SetRoomsReachable(devices_[strike.device]->world(), true);
       strike.restoreAt.reset();
+      // Two drops of one device overlap: its link comes back when the longer one ends.
+      const bool stillDown = std::any_of(strikes_.begin(), strikes_.end(), [&](const Strike& other) {
+        return other.device == strike.device && other.restoreAt.has_value();
+      });
+      if (!stillDown) testing_support::StandInWorld::SetRoomsReachable(devices_[strike.device]->world(), true);
     }
     if (strike.struck) continue;
     for (std::size_t index = 0; index < devices_.size(); ++index) {
