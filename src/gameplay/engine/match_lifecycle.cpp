@@ -155,6 +155,9 @@ void MatchLifecycle::_onGameJoined(Player& aPlayer, bool aReady) {
       players.insert(players.begin(), _manager._playerLocal);
       _manager._turn.Resume(_manager.CurrentTurn());
     }
+    // The master gave this seat its corner while it was away: the Ready that followed never reached it.
+    const bool seatedWhileAway = !_manager._turn.readySeen && aPlayer.Corner() != Corner::None;
+    if (seatedWhileAway) _manager._turn.readySeen = true;
     // Before the room's actors are looked at: the hosted seats stand for theirs again.
     _bringBackHostedSeats();
     _resumeOwed = _manager._turn.readySeen;
@@ -163,11 +166,17 @@ void MatchLifecycle::_onGameJoined(Player& aPlayer, bool aReady) {
     }
     _addExistingPlayers();
     _manager.OnInitialized.Raise(true);
+    if (seatedWhileAway) {
+      Log::Info("GAMEPLAY: {0}: The table was seated while this device was away", aPlayer.Nickname());
+      _manager.OnReady.Raise();
+    }
   } else {
     _manager.OnPlayerJoined.Raise(aPlayer, true);
   }
   room = _manager.CurrentRoom();
-  if (!_seated && room != nullptr && room->PlayerCount() == _manager.MaxPlayers() &&
+  // Seated once per table: a device that became master later finds the corners given already.
+  const bool unseated = !_seated && !_manager._turn.readySeen && _manager.LocalPlayer()->Corner() == Corner::None;
+  if (unseated && room != nullptr && room->PlayerCount() == _manager.MaxPlayers() &&
       _manager.LocalPlayer()->IsMaster() && _hostedSeatsEntered()) {
     _getReadyToPlay();
   }

@@ -158,6 +158,22 @@ TEST(MatchFaultsTest, AMoveWaitsUntilTheSeatsLastActionIsBack) {
   EXPECT_EQ(rig.Table(1).Story().back(), "MT " + corner + " 0 13") << "the other device sees the move where it ended";
 }
 
+TEST(MatchFaultsTest, ADeviceAwayWhileTheTableIsSeatedPlaysOnceBack) {
+  TableRig rig(29);
+  rig.Add(Options(lg::GameType::Classic, 2));
+  HeadlessTable& late = rig.Add(Options(lg::GameType::Classic, 2));
+  rig.Seat();
+  // The link goes as the second player enters: the master seats the full table and starts play
+  // while that player is away.
+  rig.World().SeverRoomLink(rig.Device(1).runtime().GetWorld());
+  ASSERT_TRUE(rig.Run(30, [&] { return !late.Initialized(); })) << "the drop was never reported";
+  ASSERT_TRUE(rig.Run(6000, [&] { return rig.Every([](HeadlessTable& t) { return t.Ended(); }); }))
+      << "the device that was away never joined the play";
+  EXPECT_EQ(late.Rejoins(), 1);
+  EXPECT_EQ(late.Ranks(), rig.Table(0).Ranks());
+  EXPECT_EQ(rig.Table(0).Ranks().size(), 2U);
+}
+
 // The device's computer seats drop with it, whether they are still on their way into the room or
 // already playing, and come back with it: the match is played to its end by all four seats.
 class ComputerSeatsReturnTest : public testing::TestWithParam<bool> {};
