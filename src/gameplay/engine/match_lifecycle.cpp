@@ -146,7 +146,8 @@ void MatchLifecycle::_onGameJoined(Player& aPlayer, bool aReady) {
     // Another device's seat may hold the account that this one was refused for: it is shown now.
     _addExistingPlayers();
     if (removed) _manager.OnPlayerJoined.Raise(*removed, false);
-    return;
+    // The seat that was refused may have been all the seating waited for.
+    return _seatIfFull();
   }
   const pr::RoomView* room = _manager.CurrentRoom();
   if (_isLocalSeat(aPlayer)) {
@@ -173,14 +174,18 @@ void MatchLifecycle::_onGameJoined(Player& aPlayer, bool aReady) {
   } else {
     _manager.OnPlayerJoined.Raise(aPlayer, true);
   }
-  room = _manager.CurrentRoom();
+  _seatIfFull();
+  _resumeOnceBack();
+}
+
+void MatchLifecycle::_seatIfFull() {
+  const pr::RoomView* room = _manager.CurrentRoom();
   // Seated once per table: a device that became master later finds the corners given already.
   const bool unseated = !_seated && !_manager._turn.readySeen && _manager.LocalPlayer()->Corner() == Corner::None;
   if (unseated && room != nullptr && room->PlayerCount() == _manager.MaxPlayers() &&
       _manager.LocalPlayer()->IsMaster() && _hostedSeatsEntered()) {
     _getReadyToPlay();
   }
-  _resumeOnceBack();
 }
 
 bool MatchLifecycle::_hostedSeatsEntered() const {

@@ -44,6 +44,7 @@ class MatchLifecycle {
   bool _isLocalSeat(const Player& aPlayer) const;
   std::shared_ptr<Player> _remove(const Player& aPlayer);
   bool _hostedSeatsEntered() const;
+  void _seatIfFull();
   static bool _isHosted(const Player& aPlayer);
   // A computer or same-device seat whose client broke with the device's: it waits to come back.
   bool _keepAway(const std::shared_ptr<Player>& aSeat);

@@ -174,6 +174,19 @@ TEST(MatchFaultsTest, ADeviceAwayWhileTheTableIsSeatedPlaysOnceBack) {
   EXPECT_EQ(rig.Table(0).Ranks().size(), 2U);
 }
 
+TEST(MatchFaultsTest, ATableSeatsOnceTheSeatsThatCannotGetInHaveBeenRefused) {
+  for (std::uint64_t seed : {30, 31, 32, 33}) {
+    TableRig rig(seed);
+    TableOptions options = Options(lg::GameType::Classic, 2);
+    options.mode = lg::MatchMode::Computer;
+    options.botsAtOnce = 3;  // two more than the table holds
+    HeadlessTable& table = rig.Add(options);
+    table.Start();
+    ASSERT_TRUE(rig.Run(6000, [&] { return table.Ended(); })) << "seed " << seed << ": the table never started";
+    EXPECT_EQ(table.RefusedSeats(), 2) << "seed " << seed;
+  }
+}
+
 // The device's computer seats drop with it, whether they are still on their way into the room or
 // already playing, and come back with it: the match is played to its end by all four seats.
 class ComputerSeatsReturnTest : public testing::TestWithParam<bool> {};
