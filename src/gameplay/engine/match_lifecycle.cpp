@@ -85,6 +85,7 @@ void MatchLifecycle::_onPlayerReady(Player& aPlayer, bool aReady) {
     if (_comingBack.count(&aPlayer) != 0 && aPlayer.Id() > 0) return _onComebackRefused(aPlayer);
     std::shared_ptr<Player> removed = _remove(aPlayer);
     if (removed && !_keepAway(removed)) removed->disconnect();
+    _seatIfFull();
     return _resumeOnceBack();
   }
   Log::Info("GAMEPLAY: PLAYER: READY: {0}\n{1}", aPlayer.Nickname(), aPlayer.ToString());
@@ -120,7 +121,10 @@ void MatchLifecycle::_onFindGame(Player& aPlayer, bool aFound) {
 void MatchLifecycle::_addRemoteSeatFor(std::int32_t aActorId) {
   const pr::RoomView* room = _manager.CurrentRoom();
   const pr::RoomActor* actor = room != nullptr ? room->FindActor(aActorId) : nullptr;
-  if (actor == nullptr || _manager.getPlayerForActorId(aActorId)) return;
+  if (actor == nullptr) return;
+  // A seat back from a drop during the seating may be the one the full table waited for, and the
+  // device that seats it may have become master only while it was away.
+  if (_manager.getPlayerForActorId(aActorId)) return _seatIfFull();
   // A seat of this device on its way into the room carries its account already.
   if (!actor->userId.empty() && _manager.getPlayerForUserId(actor->userId)) return;
   _addPlayer(PlayerType::Remote, aActorId, nullptr, nullptr);

@@ -158,21 +158,27 @@ TEST(MatchFaultsTest, AMoveWaitsUntilTheSeatsLastActionIsBack) {
   EXPECT_EQ(rig.Table(1).Story().back(), "MT " + corner + " 0 13") << "the other device sees the move where it ended";
 }
 
-TEST(MatchFaultsTest, ADeviceAwayWhileTheTableIsSeatedPlaysOnceBack) {
+// The link of one device goes as the second player enters. The second player's drop leaves the
+// master to seat the full table without it; the master's own drop passes the seating to the other
+// device, which must do it once the master is back.
+class AwayWhileSeatingTest : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(AwayWhileSeatingTest, TheTableIsSeatedAndPlayedByBoth) {
+  const std::size_t away = GetParam();
   TableRig rig(29);
   rig.Add(Options(lg::GameType::Classic, 2));
-  HeadlessTable& late = rig.Add(Options(lg::GameType::Classic, 2));
+  rig.Add(Options(lg::GameType::Classic, 2));
   rig.Seat();
-  // The link goes as the second player enters: the master seats the full table and starts play
-  // while that player is away.
-  rig.World().SeverRoomLink(rig.Device(1).runtime().GetWorld());
-  ASSERT_TRUE(rig.Run(30, [&] { return !late.Initialized(); })) << "the drop was never reported";
+  rig.World().SeverRoomLink(rig.Device(away).runtime().GetWorld());
+  ASSERT_TRUE(rig.Run(30, [&] { return !rig.Table(away).Initialized(); })) << "the drop was never reported";
   ASSERT_TRUE(rig.Run(6000, [&] { return rig.Every([](HeadlessTable& t) { return t.Ended(); }); }))
-      << "the device that was away never joined the play";
-  EXPECT_EQ(late.Rejoins(), 1);
-  EXPECT_EQ(late.Ranks(), rig.Table(0).Ranks());
+      << "the table never got to play";
+  EXPECT_EQ(rig.Table(away).Rejoins(), 1);
+  EXPECT_EQ(rig.Table(1).Ranks(), rig.Table(0).Ranks());
   EXPECT_EQ(rig.Table(0).Ranks().size(), 2U);
 }
+
+INSTANTIATE_TEST_SUITE_P(TheSecondPlayerAndTheMaster, AwayWhileSeatingTest, testing::Values(1U, 0U));
 
 TEST(MatchFaultsTest, ATableSeatsOnceTheSeatsThatCannotGetInHaveBeenRefused) {
   for (std::uint64_t seed : {30, 31, 32, 33}) {
