@@ -14,4 +14,6 @@ set(sim_kept_seeds
   3344:faults  # a short drop of a device ended a long one that overlapped it
   2706:faults  # a device away while its table was seated never saw the Ready and waited for ever
   3022:faults  # the animation queue waited for ever on the walk of a seat that had left
+  3139:faults  # a master that dropped as the table filled came back to a table that nobody seated
+  1158:plain  # a fifth roll left from before a token went home made the seat's rolls read as broken
 )
