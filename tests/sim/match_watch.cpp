@@ -87,6 +87,9 @@ void MatchWatch::Attach(lg::GameplayManager& gameplay) {
                                   binding._getUIPlayer(attacker) != nullptr, binding._getUIPlayer(victim) != nullptr,
                                   controller->IsConnected());
       }));
+  subscriptions_.push_back(gameplay.OnPlayerRanked.Subscribe([this](lg::Player& player, int, int) {
+    if (player.Id() == localActor_) localRanked_ = true;
+  }));
 }
 
 bool MatchWatch::LocalSeatIsMaster() const {

@@ -33,6 +33,8 @@ class MatchWatch {
   const std::map<int, std::pair<int, int>>& Ranks() const { return ranks_; }
   int LocalActor() const { return localActor_; }
   bool Ended() const { return ended_; }
+  // Whether the rules have ranked this device's player: from then on it leaves a finished match.
+  bool LocalRanked() const { return localRanked_; }
   // The turn and the animation queue as they stand, for a report on a table that stopped.
   std::string State() const;
 
@@ -53,6 +55,7 @@ class MatchWatch {
   int localActor_ = 0;
   bool seated_ = false;
   bool ended_ = false;
+  bool localRanked_ = false;
   int killsSeen_ = 0;
   std::string killNotes_;  // each kill's actors and whether this device had seats for them
   std::optional<double> boardWrongSince_;

@@ -56,6 +56,7 @@ SimMatch::SimMatch(const Scenario& scenario, RoomTrace& trace)
   }
   launchAt_.resize(devices_.size());
   quitter_.resize(devices_.size(), false);
+  leftUnfinished_.resize(devices_.size(), false);
   for (const Fault& fault : scenario.faults) strikes_.push_back(Strike{fault, false, std::nullopt, -1, {}, 0});
 }
 
@@ -142,8 +143,12 @@ void SimMatch::Launch() {
 void SimMatch::StrikeFaults() {
   for (Strike& strike : strikes_) {
     if (strike.restoreAt && now_ >= *strike.restoreAt) {
-      testing_support::StandInWorld::SetRoomsReachable(devices_[strike.device]->world(), true);
       strike.restoreAt.reset();
+      // Two drops of one device overlap: its link comes back when the longer one ends.
+      const bool stillDown = std::any_of(strikes_.begin(), strikes_.end(), [&](const Strike& other) {
+        return other.device == strike.device && other.restoreAt.has_value();
+      });
+      if (!stillDown) testing_support::StandInWorld::SetRoomsReachable(devices_[strike.device]->world(), true);
     }
     if (strike.struck) continue;
     for (std::size_t index = 0; index < devices_.size(); ++index) {
@@ -179,13 +184,20 @@ void SimMatch::Hit(Strike& strike, int device) {
   strike.struck = true;
   strike.device = device;
   SimDevice& target = *devices_[device];
+  // A player whom the rules have ranked leaves a match already won or lost: that is no quitting.
+  if (strike.fault.kind != FaultKind::ShortDrop && !watches_[device]->LocalRanked()) leftUnfinished_[device] = true;
   if (strike.fault.kind == FaultKind::Quit) {
     quitter_[device] = true;
     target.Quit();
     return;
   }
-  strike.room = watches_[device]->Room();
-  strike.actor = watches_[device]->LocalActor();
+  // A device that has not yet been told it entered its table (its client may already stand in the
+  // room) has no table to rejoin: it leaves with an error instead, as a failed first connection does.
+  GameController* controller = target.Controller();
+  if (controller != nullptr && !controller->Session().TableIDToReconnect().empty()) {
+    strike.room = watches_[device]->Room();
+    strike.actor = watches_[device]->LocalActor();
+  }
   testing_support::StandInWorld::SetRoomsReachable(target.world(), false);
   world_.SeverRoomLink(target.world());
   strike.restoreAt = now_ + strike.fault.outageSeconds;
@@ -234,7 +246,7 @@ void SimMatch::CheckAfterReturn() {
                     fmt::format("{} shows {} coins, the server holds {}", who, shown, after.serverCoins));
     }
     const std::int64_t gain = after.serverCoins - before_[index].serverCoins;
-    if (gain > 0 && quitter_[index]) {
+    if (gain > 0 && leftUnfinished_[index]) {
       findings_.Add("nothing is paid to a player who quit", fmt::format("{} gained {} coins", who, gain));
     }
     if (gain > pot - bet) {

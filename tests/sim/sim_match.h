@@ -65,7 +65,8 @@ class SimMatch {
   std::vector<Lobby> before_;
   std::vector<std::optional<double>> launchAt_;
   std::vector<Strike> strikes_;
-  std::vector<bool> quitter_;
+  std::vector<bool> quitter_;         // left the match before its end
+  std::vector<bool> leftUnfinished_;  // and before the rules had ranked them
   Findings findings_;
   double now_ = 0;
   std::optional<double> seatedAt_;

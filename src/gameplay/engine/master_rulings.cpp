@@ -238,6 +238,16 @@ void MasterRulings::afterDrop(Player& aPlayer) {
   if (turnSeat || becameMaster) _carryOn(turnSeat ? aPlayer.Corner() : Corner::None, becameMaster);
 }
 
+void MasterRulings::afterReturn() {
+  _manager._turn.wasMaster = _manager.LocalPlayer()->IsMaster();
+  if (!IsRuling() || !_playing() || _endWhenOneRemains()) return;
+  std::shared_ptr<Player> current = _manager.CurrentTurnPlayer();
+  if (!current || current->IsKicked() || !current->IsActive()) return _nextTurn();
+  // What was in flight when the link went is lost: the seat plays its turn again from the start.
+  if (current->IsLocal()) current->SetDiceRolls({});
+  _manager._sender._sendTurnBeginEvent(current->Corner());
+}
+
 void MasterRulings::afterDeparture(Corner aCorner) {
   TurnState& turn = _manager._turn;
   bool becameMaster = IsRuling() && !turn.wasMaster;

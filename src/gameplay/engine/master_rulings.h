@@ -40,6 +40,8 @@ class MasterRulings {
   // A seat has left (and been removed): the master, or the device that has just become master, goes on.
   void afterDeparture(Corner aCorner);
   void afterDrop(Player& aPlayer);
+  // This device's seats are back in the room after a drop: the master among them resumes the turns.
+  void afterReturn();
 
  private:
   bool _killAllowed(const Player& aAttacker, int aAttackToken, const Player& aVictim, int aVictimToken) const;

@@ -151,6 +151,8 @@ void MatchEvents::_onGameEvent(Player& aPlayer, const platform::realtime::RoomEv
 }
 
 void MatchEvents::_onReady() {
+  // A device back from a drop during the seating may have taken the table as seated already.
+  if (_manager._turn.readySeen) return _drop(Code::Ready, "play has started already");
   Log::Info("GAMEPLAY: EVENT: READY =>\n{0}", _manager.LocalPlayer()->ToString());
   _manager._turn.readySeen = true;
   _manager.OnReady.Raise();

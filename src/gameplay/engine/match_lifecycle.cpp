@@ -25,6 +25,7 @@ bool MatchLifecycle::_isLocalSeat(const Player& aPlayer) const { return &aPlayer
 std::shared_ptr<Player> MatchLifecycle::_remove(const Player& aPlayer) {
   auto& players = _manager._players;
   auto found = std::find_if(players.begin(), players.end(), [&](const auto& seat) { return seat.get() == &aPlayer; });
+  _comingBack.erase(&aPlayer);
   if (found == players.end()) return nullptr;
   std::shared_ptr<Player> removed = *found;
   players.erase(found);
@@ -46,6 +47,7 @@ void MatchLifecycle::rejoin(const std::string& aGameId) {
 
 void MatchLifecycle::shutdown() {
   _shuttingDown = true;
+  _awaySeats.clear();
   // Computer seats go before their user, so that the user is never the last one left playing.
   std::vector<std::shared_ptr<Player>> seats = _manager._players;
   for (const std::shared_ptr<Player>& seat : seats) {
@@ -80,9 +82,11 @@ void MatchLifecycle::_onPlayerReady(Player& aPlayer, bool aReady) {
   if (!aReady) {
     Log::Error("GAMEPLAY: PLAYER: NOT READY: {0}\n{1}", aPlayer.Nickname(), aPlayer.ToString());
     if (_isLocalSeat(aPlayer)) return _manager.OnInitialized.Raise(false);
+    if (_comingBack.count(&aPlayer) != 0 && aPlayer.Id() > 0) return _onComebackRefused(aPlayer);
     std::shared_ptr<Player> removed = _remove(aPlayer);
-    if (removed) removed->disconnect();
-    return;
+    if (removed && !_keepAway(removed)) removed->disconnect();
+    _seatIfFull();
+    return _resumeOnceBack();
   }
   Log::Info("GAMEPLAY: PLAYER: READY: {0}\n{1}", aPlayer.Nickname(), aPlayer.ToString());
   if (_isLocalSeat(aPlayer)) {
@@ -103,6 +107,8 @@ void MatchLifecycle::_onPlayerReady(Player& aPlayer, bool aReady) {
       Log::Error("GAMEPLAY: PLAYER: {0}: No room to join", aPlayer.Nickname());
       return _onGameJoined(aPlayer, false);
     }
+    // A seat that had an actor in the room takes it back, with the tokens it holds.
+    if (aPlayer.Id() > 0) return aPlayer.rejoinGame(room->Name());
     aPlayer.joinGame(room->Name());
   }
 }
@@ -115,7 +121,10 @@ void MatchLifecycle::_onFindGame(Player& aPlayer, bool aFound) {
 void MatchLifecycle::_addRemoteSeatFor(std::int32_t aActorId) {
   const pr::RoomView* room = _manager.CurrentRoom();
   const pr::RoomActor* actor = room != nullptr ? room->FindActor(aActorId) : nullptr;
-  if (actor == nullptr || _manager.getPlayerForActorId(aActorId)) return;
+  if (actor == nullptr) return;
+  // A seat back from a drop during the seating may be the one the full table waited for, and the
+  // device that seats it may have become master only while it was away.
+  if (_manager.getPlayerForActorId(aActorId)) return _seatIfFull();
   // A seat of this device on its way into the room carries its account already.
   if (!actor->userId.empty() && _manager.getPlayerForUserId(actor->userId)) return;
   _addPlayer(PlayerType::Remote, aActorId, nullptr, nullptr);
@@ -131,32 +140,53 @@ void MatchLifecycle::_addExistingPlayers() {
 
 void MatchLifecycle::_onGameJoined(Player& aPlayer, bool aReady) {
   Log::Info("GAMEPLAY: PLAYER: JOIN: {0}: {1}\n{2}", aPlayer.Id(), aReady, aPlayer.ToString());
+  const bool cameBack = _comingBack.erase(&aPlayer) > 0;
   if (!aReady) {
     if (_isLocalSeat(aPlayer)) return _manager.OnInitialized.Raise(false);
+    if (cameBack && aPlayer.Id() > 0) return _onComebackRefused(aPlayer);
     std::shared_ptr<Player> removed = _remove(aPlayer);
+    if (removed && _keepAway(removed)) return _resumeOnceBack();
     if (removed) removed->disconnect();
     // Another device's seat may hold the account that this one was refused for: it is shown now.
     _addExistingPlayers();
     if (removed) _manager.OnPlayerJoined.Raise(*removed, false);
-    return;
+    // The seat that was refused may have been all the seating waited for.
+    return _seatIfFull();
   }
   const pr::RoomView* room = _manager.CurrentRoom();
   if (_isLocalSeat(aPlayer)) {
     auto& players = _manager._players;
     if (std::none_of(players.begin(), players.end(), [&](const auto& seat) { return seat.get() == &aPlayer; })) {
       players.insert(players.begin(), _manager._playerLocal);
-      _manager._turn.Resume();
+      _manager._turn.Resume(_manager.CurrentTurn());
     }
+    // The master gave this seat its corner while it was away: the Ready that followed never reached it.
+    const bool seatedWhileAway = !_manager._turn.readySeen && aPlayer.Corner() != Corner::None;
+    if (seatedWhileAway) _manager._turn.readySeen = true;
+    // Before the room's actors are looked at: the hosted seats stand for theirs again.
+    _bringBackHostedSeats();
+    _resumeOwed = _manager._turn.readySeen;
     if (room != nullptr && room->PlayerCount() == 1) {
       Log::Info("GAMEPLAY: {0}: Setting up initial state...", aPlayer.Nickname());
     }
     _addExistingPlayers();
     _manager.OnInitialized.Raise(true);
+    if (seatedWhileAway) {
+      Log::Info("GAMEPLAY: {0}: The table was seated while this device was away", aPlayer.Nickname());
+      _manager.OnReady.Raise();
+    }
   } else {
     _manager.OnPlayerJoined.Raise(aPlayer, true);
   }
-  room = _manager.CurrentRoom();
-  if (!_seated && room != nullptr && room->PlayerCount() == _manager.MaxPlayers() &&
+  _seatIfFull();
+  _resumeOnceBack();
+}
+
+void MatchLifecycle::_seatIfFull() {
+  const pr::RoomView* room = _manager.CurrentRoom();
+  // Seated once per table: a device that became master later finds the corners given already.
+  const bool unseated = !_seated && !_manager._turn.readySeen && _manager.LocalPlayer()->Corner() == Corner::None;
+  if (unseated && room != nullptr && room->PlayerCount() == _manager.MaxPlayers() &&
       _manager.LocalPlayer()->IsMaster() && _hostedSeatsEntered()) {
     _getReadyToPlay();
   }
@@ -166,7 +196,52 @@ bool MatchLifecycle::_hostedSeatsEntered() const {
   // A seat of this device that is still on its way in has no actor to take its corner yet; its own
   // entry report seats everybody then.
   const auto& players = _manager._players;
-  return std::all_of(players.begin(), players.end(), [](const auto& seat) { return seat->Id() > 0; });
+  return std::all_of(players.begin(), players.end(),
+                     [](const auto& seat) { return seat->Id() > 0 && (!_isHosted(*seat) || seat->IsActive()); });
+}
+
+bool MatchLifecycle::_isHosted(const Player& aPlayer) {
+  return aPlayer.Type() == PlayerType::Bot || aPlayer.Type() == PlayerType::Native;
+}
+
+bool MatchLifecycle::_keepAway(const std::shared_ptr<Player>& aSeat) {
+  // While the device's user is in the room, a seat that fails has failed on its own and is let go.
+  if (_shuttingDown || !_isHosted(*aSeat) || _manager.IsConnected()) return false;
+  _awaySeats.push_back(aSeat);
+  return true;
+}
+
+void MatchLifecycle::_bringBackHostedSeats() {
+  std::vector<std::shared_ptr<Player>> returning = std::move(_awaySeats);
+  _awaySeats.clear();
+  for (const std::shared_ptr<Player>& seat : returning) {
+    Log::Info("GAMEPLAY: PLAYER: {0}: Coming back with the device => id={1}", seat->Nickname(), seat->Id());
+    _manager._players.push_back(seat);
+    _comingBack.insert(seat.get());
+    seat->connect();
+  }
+}
+
+void MatchLifecycle::_resumeOnceBack() {
+  // The turns go on once every seat of the device is in again (or has been given up), so that none
+  // of them is passed over for arriving a moment after its user.
+  if (!_resumeOwed || !_comingBack.empty()) return;
+  _resumeOwed = false;
+  _manager._rulings.afterReturn();
+}
+
+void MatchLifecycle::_onComebackRefused(Player& aPlayer) {
+  const pr::RoomView* room = _manager.CurrentRoom();
+  // Its actor is gone (away longer than the room keeps one). Once play has begun the seat counts as
+  // having left; before that it takes a new place at the table it was filling.
+  if (_manager._turn.readySeen || room == nullptr) {
+    _comingBack.erase(&aPlayer);
+    aPlayer.disconnect();
+    return _onGameLeft(aPlayer);
+  }
+  _comingBack.insert(&aPlayer);
+  aPlayer.SetId(-aPlayer.Id());
+  aPlayer.joinGame(room->Name());
 }
 
 void MatchLifecycle::_getReadyToPlay() {
@@ -223,12 +298,14 @@ void MatchLifecycle::_onGameLeft(Player& aPlayer) {
     _manager.OnShutdown.Raise();
     return;
   }
+  if (_resumeOwed) return _resumeOnceBack();
   _manager._rulings.afterDeparture(corner);
 }
 
 void MatchLifecycle::_onGameAborted(Player& aPlayer, ToolBox::Photon::Player::StatusCode aCode) {
   Log::Info("GAMEPLAY: GAME: ABORTED: {0}\n{1}", aPlayer.Id(), aPlayer.ToString());
   std::shared_ptr<Player> removed = _remove(aPlayer);
+  if (removed && _isHosted(*removed)) _keepAway(removed);
   _manager.OnGameAborted.Raise(removed ? *removed : aPlayer, aCode);
 }
 

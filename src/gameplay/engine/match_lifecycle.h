@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "gameplay/photon/photon_player.h"
 #include "gameplay/rules/types.h"
@@ -42,6 +44,13 @@ class MatchLifecycle {
   bool _isLocalSeat(const Player& aPlayer) const;
   std::shared_ptr<Player> _remove(const Player& aPlayer);
   bool _hostedSeatsEntered() const;
+  void _seatIfFull();
+  static bool _isHosted(const Player& aPlayer);
+  // A computer or same-device seat whose client broke with the device's: it waits to come back.
+  bool _keepAway(const std::shared_ptr<Player>& aSeat);
+  void _bringBackHostedSeats();
+  void _onComebackRefused(Player& aPlayer);
+  void _resumeOnceBack();
   void _getReadyToPlay();
   void _assignSeats();
   void _sendReady();
@@ -52,6 +61,9 @@ class MatchLifecycle {
   bool _seated = false;
   bool _shuttingDown = false;
   std::int64_t _readyTimer = -1;
+  std::vector<std::shared_ptr<Player>> _awaySeats;
+  std::set<const Player*> _comingBack;  // seats brought back that are not in the room yet
+  bool _resumeOwed = false;             // the user's seat is back in play and the turns wait
 };
 
 }  // namespace Kestrune::Ludo::Gameplay

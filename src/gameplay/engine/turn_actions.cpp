@@ -65,6 +65,13 @@ bool TurnActions::actionRoll() {
 int TurnActions::actionMoveToken(int aTokenNum, int aRollIndex) {
   Player* seat = _openTurnSeat("MOVE");
   if (seat == nullptr) return -1;
+  // Every device reads a move's outcome from the token's position when the move arrives. A second
+  // move sent before the first is back would have both arrive at the second one's end: the first
+  // would seem to reach home (or kill) where it never stood, and rulings be owed that never come.
+  if (_manager.Turn().actionsInFlight > 0) {
+    Log::Debug("GAMEPLAY: ACTION: MOVE: An action of the turn is still on its way => token={0}", aTokenNum);
+    return -1;
+  }
   int next = _manager.getMove(*seat, aTokenNum, aRollIndex);
   if (next == -1) return -1;
   Log::Info("GAMEPLAY: ACTION: MOVE: token={0} rollIndex={1} newPos={2}", aTokenNum, aRollIndex, next);

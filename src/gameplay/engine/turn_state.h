@@ -33,9 +33,10 @@ struct TurnState {
     turnEnded = true;
     pendingRulings = 0;
   }
-  // Back in the room after a drop: what was in flight is lost, and the next turn begins afresh.
-  void Resume() {
-    turnCorner = Corner::None;
+  // Back in the room after a drop: what was in flight is lost, and the turn the room holds now is
+  // the one whose actions count (it began while this device was away).
+  void Resume(Corner roomTurn) {
+    turnCorner = roomTurn;
     turnEnded = false;
     turnCancelled = false;
     pendingRulings = 0;

@@ -14,8 +14,10 @@ namespace Kestrune::Ludo::Gameplay {
 // The wire forms of a seat's shared values, and their checked reading: a value of another wire type,
 // or out of the range that the rules know, reads as none.
 struct SeatValues {
-  // More unused rolls than a turn can hold: three sixes are cancelled, so four is the most.
-  static constexpr std::size_t MaxRolls = 4;
+  // More unused rolls than a turn can hold. Three sixes in a row are cancelled, but a token that
+  // kills or reaches home earns another round of rolls while the rolls left from before wait, so a
+  // turn may hold more than four; only a list past any real turn is taken for a broken value.
+  static constexpr std::size_t MaxRolls = 32;
 
   static wire::realtime::Value tokens(const std::vector<std::int32_t>& positions);
   static wire::realtime::Value joints(const std::array<JointToken, 2>& joints);

@@ -19,7 +19,8 @@ HostedSeat::HostedSeat(GameplayManager& aManager, PlayerType aType) : PlayerLoca
 
 void HostedSeat::connect() {
   _attachHandlers(false);
-  std::string customId = _customId();
+  if (_account.empty()) _account = _customId();
+  std::string customId = _account;
   std::weak_ptr<bool> alive = _alive;
   PlayfabHelpers::login(customId, [this, alive, customId](const std::string& userId, const std::string& ticket) {
     if (alive.expired()) return;

@@ -23,6 +23,11 @@ class HostedSeat : public PlayerLocal {
 
   std::string _userId;
   std::string _sessionTicket;
+
+ private:
+  // Taken when the seat first connects: a seat that comes back after a drop must sign in with the
+  // account its actor in the room belongs to, whatever the counters say by then.
+  std::string _account;
 };
 
 // How many seats of a kind this device has added in the match; each takes the next account.

@@ -53,6 +53,9 @@ void PlayerBot::_stopAllTimers() {
 bool PlayerBot::_hasTurn() const { return Corner() != Gameplay::Corner::None && _manager->CurrentTurn() == Corner(); }
 
 void PlayerBot::_schedule(std::function<void()> aStep) {
+  // One step at a time: a step that events overtook (a kill's extra turn beginning while a move
+  // was on its way) would otherwise run beside the one they asked for.
+  _stopAllTimers();
   std::weak_ptr<bool> alive = _alive;
   _userDelayTimer =
       timer::TimerManager::addTimer(timer::TimerType::ONESHOT, timer::TimerClock::GAMETIME, _getUserDelay(), {},
@@ -108,6 +111,11 @@ void PlayerBot::_onMoveToken(Player& aPlayer, int aToken) {
   if (aPlayer.HasRolls() && _manager->isMoveAvailable(aPlayer)) {
     _schedule([this] {
       if (_hasTurn()) GenericHelpers::performBestMove(*_manager, *this);
+    });
+  } else if (CanRoll()) {
+    // A kill or a token home earned a roll while the move was on its way: nobody else rolls it.
+    _schedule([this] {
+      if (_hasTurn()) _rollOrReportDone();
     });
   } else {
     _manager->_onBotDone(*this);

@@ -218,10 +218,10 @@ void PlayerLocal::_onGameEntered(std::int32_t aActorId) {
   SetId(aActorId);
   const pr::RoomView* room = _manager->LocalPlayer()->CurrentRoom();
   const pr::RoomActor* actor = room != nullptr ? room->FindActor(aActorId) : nullptr;
-  _nameOnEntry(actor);
-  Log::Info("PLAYER: ENTERED: {0}: {1}: {2}\n{3}", _kindName(), aActorId, _nickname, ToString());
-  // A seat that rejoins its match finds its state in the room and resumes from it.
+  // A seat that rejoins its match finds its state in the room and resumes from it, under its name.
   bool resuming = _actorProperties()->count(std::string(Keys::PropPlayerTokens)) != 0;
+  if (!resuming || _nickname.empty()) _nameOnEntry(actor);
+  Log::Info("PLAYER: ENTERED: {0}: {1}: {2}\n{3}", _kindName(), aActorId, _nickname, ToString());
   if (!resuming) _writeInitialState();
   _manager->_onGameJoined(*this, true);
 }

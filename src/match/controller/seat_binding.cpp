@@ -202,6 +202,7 @@ void SeatBinding::PlacePawnsFromRoom(SeatSlot& seat) {
 void SeatBinding::_onPlayerLeft(lg::Player& aPlayer) {
   Log::Info("GameController: OnPlayerLeft {0}", aPlayer.Nickname());
   _controller.PlaySound("player-left");
+  _controller.Events().Forget(aPlayer);
   if (SeatSlot* seat = _getUIPlayer(aPlayer)) _releaseSeat(*seat);
 }
 

@@ -93,6 +93,18 @@ bool TokenEventQueue::Holds(TokenEventType type) const {
   return std::any_of(_EventQue.begin(), _EventQue.end(), [type](const TokenEventData& r) { return r.Type == type; });
 }
 
+void TokenEventQueue::Forget(const lg::Player& aPlayer) {
+  // Its kills stay: the victim's pawns are shown going home by the seat that remains.
+  std::erase_if(_EventQue, [&](const TokenEventData& record) {
+    return record.Player.get() == &aPlayer && record.Type != TokenEventType::KILL;
+  });
+  if (!_processingEventQue || _currentEvent.Player.get() != &aPlayer || _currentEvent.Type != TokenEventType::MOVE) {
+    return;
+  }
+  ++_played;
+  _currentEventEnded();
+}
+
 void TokenEventQueue::Clear() {
   _EventQue.clear();
   _currentEvent = {};
@@ -137,12 +149,14 @@ void TokenEventQueue::_play(const TokenEventData& record) {
   auto end = [this] { _currentEventEnded(); };
   auto endAtNextStep = [this] { _controller.callDelayed([this] { _currentEventEnded(); }, 0); };
   switch (record.Type) {
-    case TokenEventType::MOVE:
-      _movePawn(record.Player, record.EventDataOne, record.EventDataTwo, record.Circular, [end] {
+    case TokenEventType::MOVE: {
+      const int played = ++_played;
+      _movePawn(record.Player, record.EventDataOne, record.EventDataTwo, record.Circular, [this, played, end] {
         Log::Info("------------------------GameController: _movePawn callback");
-        end();
+        if (played == _played) end();
       });
       return;
+    }
     case TokenEventType::KILL:
       _playKill(record);
       return;
@@ -211,9 +225,10 @@ void TokenEventQueue::_playKill(const TokenEventData& record) {
 }
 
 void TokenEventQueue::_liftHomeLock(SeatSlot& seat) {
-  for (UI::LudoPawnController* pawn : seat.Pawns()) {
-    if (pawn->Position() == lg::Constants::LocationPathEnd) pawn->stepAcrossFromExtraCell(true, nullptr);
-  }
+  // Whichever pawn stands on the extra cell steps across, whatever its engine position says: a move
+  // on into the home column may have arrived already and waits behind this kill, and from the extra
+  // cell it would walk round the board again.
+  for (UI::LudoPawnController* pawn : seat.Pawns()) pawn->stepAcrossFromExtraCell(true, nullptr);
 }
 
 void TokenEventQueue::_playRankDone(const TokenEventData& record) {

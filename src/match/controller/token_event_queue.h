@@ -33,6 +33,8 @@ class TokenEventQueue {
   void Clear();
   // The records still waiting show moves that the room's state already holds: after a rejoin they go.
   void DropPending() { _EventQue.clear(); }
+  // A seat that left shows nothing more: its walks would wait for ever on pawns that are put away.
+  void Forget(const lg::Player& aPlayer);
   void SetIdle() { _processingEventQue = false; }
   bool IsBusy() const { return _processingEventQue; }
   bool Holds(TokenEventType type) const;
@@ -61,6 +63,7 @@ class TokenEventQueue {
   std::deque<TokenEventData> _EventQue;
   bool _processingEventQue = false;
   TokenEventData _currentEvent;
+  int _played = 0;  // counts the records played, so that the end of a forgotten one is ignored
   int _killsShown = 0;
 };
 

@@ -131,6 +131,94 @@ TEST(MatchFaultsTest, ASeatThatDropsRejoinsWithItsTokensAndPlaysOn) {
   EXPECT_EQ(rig.Table(0).Ranks().size(), 2U);
 }
 
+TEST(MatchFaultsTest, AMoveWaitsUntilTheSeatsLastActionIsBack) {
+  TableRig rig(28);
+  rig.Add(Options(lg::GameType::Classic, 2));
+  rig.Add(Options(lg::GameType::Classic, 2));
+  rig.Seat();
+  auto ownTurnAtRest = [](lg::GameplayManager& e) {
+    const lg::TurnState& turn = e.Turn();
+    return e.CurrentTurn() == e.LocalPlayer()->Corner() && turn.turnCorner == e.CurrentTurn() && !turn.turnEnded &&
+           !turn.IsAwaitingRuling() && e.LocalPlayer()->CanRoll();
+  };
+  ASSERT_TRUE(rig.Run(120, [&] { return OnDevice(rig, 0, ownTurnAtRest); }));
+  // Two rolls to spend on one token, the second move asked for before the first has come back.
+  std::pair<int, int> moves = OnDevice(rig, 0, [](lg::GameplayManager& e) {
+    lg::Player& seat = *e.LocalPlayer();
+    seat.SetTokens({10, 0, 0, 0});
+    seat.SetDiceRolls({3, 2});
+    seat.SetCanRoll(false);
+    return std::pair{e.actionMoveToken(0, 0), e.actionMoveToken(0, 0)};
+  });
+  EXPECT_EQ(moves.first, 13);
+  EXPECT_EQ(moves.second, -1) << "a move while the last one is on its way is refused";
+  const std::string corner = std::to_string(static_cast<int>(lg::Corner::BottomLeft));
+  ASSERT_TRUE(
+      rig.Run(5, [&] { return rig.Table(1).Story().size() > 0 && rig.Table(1).Story().back().rfind("MT", 0) == 0; }));
+  EXPECT_EQ(rig.Table(1).Story().back(), "MT " + corner + " 0 13") << "the other device sees the move where it ended";
+}
+
+// The link of one device goes as the second player enters. The second player's drop leaves the
+// master to seat the full table without it; the master's own drop passes the seating to the other
+// device, which must do it once the master is back.
+class AwayWhileSeatingTest : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(AwayWhileSeatingTest, TheTableIsSeatedAndPlayedByBoth) {
+  const std::size_t away = GetParam();
+  TableRig rig(29);
+  rig.Add(Options(lg::GameType::Classic, 2));
+  rig.Add(Options(lg::GameType::Classic, 2));
+  rig.Seat();
+  rig.World().SeverRoomLink(rig.Device(away).runtime().GetWorld());
+  ASSERT_TRUE(rig.Run(30, [&] { return !rig.Table(away).Initialized(); })) << "the drop was never reported";
+  ASSERT_TRUE(rig.Run(6000, [&] { return rig.Every([](HeadlessTable& t) { return t.Ended(); }); }))
+      << "the table never got to play";
+  EXPECT_EQ(rig.Table(away).Rejoins(), 1);
+  EXPECT_EQ(rig.Table(1).Ranks(), rig.Table(0).Ranks());
+  EXPECT_EQ(rig.Table(0).Ranks().size(), 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(TheSecondPlayerAndTheMaster, AwayWhileSeatingTest, testing::Values(1U, 0U));
+
+TEST(MatchFaultsTest, ATableSeatsOnceTheSeatsThatCannotGetInHaveBeenRefused) {
+  for (std::uint64_t seed : {30, 31, 32, 33}) {
+    TableRig rig(seed);
+    TableOptions options = Options(lg::GameType::Classic, 2);
+    options.mode = lg::MatchMode::Computer;
+    options.botsAtOnce = 3;  // two more than the table holds
+    HeadlessTable& table = rig.Add(options);
+    table.Start();
+    ASSERT_TRUE(rig.Run(6000, [&] { return table.Ended(); })) << "seed " << seed << ": the table never started";
+    EXPECT_EQ(table.RefusedSeats(), 2) << "seed " << seed;
+  }
+}
+
+// The device's computer seats drop with it, whether they are still on their way into the room or
+// already playing, and come back with it: the match is played to its end by all four seats.
+class ComputerSeatsReturnTest : public testing::TestWithParam<bool> {};
+
+TEST_P(ComputerSeatsReturnTest, ComputerSeatsComeBackWithTheirDevice) {
+  const bool inPlay = GetParam();
+  TableRig rig(27);
+  TableOptions options = Options(lg::GameType::Quick, 4);
+  options.mode = lg::MatchMode::Computer;
+  options.botsAtOnce = 3;
+  HeadlessTable& table = rig.Add(options);
+  table.Start();
+  if (inPlay) {
+    ASSERT_TRUE(rig.Run(120, [&] { return table.Story().size() > 30; }));
+  } else {
+    ASSERT_TRUE(rig.Run(30, [&] { return table.Initialized(); }));
+  }
+  rig.World().SeverRoomLink(rig.Device(0).runtime().GetWorld());
+  ASSERT_TRUE(rig.Run(30, [&] { return !table.Initialized(); })) << "the drop was never reported";
+  ASSERT_TRUE(rig.Run(6000, [&] { return table.Ended(); })) << "the match never ended";
+  EXPECT_EQ(table.Rejoins(), 1);
+  EXPECT_EQ(table.Ranks().size(), 4U) << "every computer seat played on to a rank";
+}
+
+INSTANTIATE_TEST_SUITE_P(WhileSeatingAndInPlay, ComputerSeatsReturnTest, testing::Bool());
+
 TEST(MatchFaultsTest, EventsThatNoHonestDeviceSendsAreDropped) {
   TableRig rig(25);
   rig.Add(Options(lg::GameType::Classic, 2));

@@ -37,7 +37,9 @@ TEST(SeatValuesTest, ReadsOnlyWhatTheRulesKnow) {
       << "another wire type";
   EXPECT_TRUE(SeatValues::readRolls(SeatValues::rolls({6, 6, 3})));
   EXPECT_FALSE(SeatValues::readRolls(SeatValues::rolls({7})));
-  EXPECT_FALSE(SeatValues::readRolls(SeatValues::rolls({6, 6, 6, 6, 1})));
+  EXPECT_TRUE(SeatValues::readRolls(SeatValues::rolls({6, 1, 6, 6, 3})))
+      << "rolls left from before a token went home, and the round it earned";
+  EXPECT_FALSE(SeatValues::readRolls(SeatValues::rolls(std::vector<std::int32_t>(33, 6))));
   EXPECT_FALSE(SeatValues::readCorner(wr::Value::Byte(5)));
   EXPECT_FALSE(SeatValues::readCorner(wr::Value::Int32(1)));
   EXPECT_FALSE(SeatValues::readJoints(SeatValues::joints({JointToken{1, 1}, JointToken{}}))) << "a token with itself";
