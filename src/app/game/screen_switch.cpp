@@ -8,8 +8,10 @@ using Kestrune::Tumbleyard::UI::ScreenSlot;
 using Kestrune::Tumbleyard::UI::UIBase;
 using Kestrune::Tumbleyard::UI::UIController;
 
+// A screen whose closing still plays is shown again: else its closing would end with it gone.
 void ShowScreen(ScreenSlot slot) {
-  if (UIBase* screen = UIController::Instance().ScreenAt(slot); screen != nullptr && !screen->IsShown()) screen->Show();
+  UIBase* screen = UIController::Instance().ScreenAt(slot);
+  if (screen != nullptr && (!screen->IsShown() || screen->IsHiding())) screen->Show();
 }
 
 void HideScreen(ScreenSlot slot) {

@@ -31,6 +31,7 @@ void Screen::Awake() {
 }
 
 void Screen::Show() {
+  hiding_ = false;
   BackButtonHandler::PushToBackButtonStack(this);
   switch (style_.blockerOrder) {
     case BlockerOrder::BeforePanel:
@@ -52,6 +53,7 @@ void Screen::Show() {
 }
 
 void Screen::Hide() {
+  hiding_ = true;
   BackButtonHandler::PopFromBackButtonStack(this);
   HideBlocker();
   HidePanel();
@@ -61,13 +63,19 @@ void Screen::Hide() {
 void Screen::ShowBlocker() {
   if (!m_BlockerImage) return;
   m_BlockerImage->SetActive(true);
-  if (m_BlockerFadeTween) RestartAnimation(*m_BlockerFadeTween, style_.blockerFadeId);
+  if (!m_BlockerFadeTween) return;
+  // A show cancels the hide that may still be on its way: its end must not put the blocker away.
+  m_BlockerFadeTween->SetOnRewind(nullptr);
+  RestartAnimation(*m_BlockerFadeTween, style_.blockerFadeId);
 }
 
 void Screen::ShowPanel() {
   if (!m_MainPanel) return;
   m_MainPanel->SetActive(true);
-  if (m_TransitionTween) RestartAnimation(*m_TransitionTween, style_.transitionId);
+  if (!m_TransitionTween) return;
+  // A show cancels the hide that may still be on its way: its end must not close the panel again.
+  m_TransitionTween->SetOnRewind(nullptr);
+  RestartAnimation(*m_TransitionTween, style_.transitionId);
 }
 
 void Screen::HideBlocker() {

@@ -63,6 +63,7 @@ class Screen : public UIBase {
   }
 
   bool IsShown() const override { return m_MainPanel && m_MainPanel->ActiveSelf(); }
+  bool IsHiding() const override { return hiding_ && IsShown(); }
   void Show() override;
   void Hide() override;
   using UIBase::Hide;
@@ -97,6 +98,7 @@ class Screen : public UIBase {
  private:
   ScreenStyle style_;
   float _StartShowTime = 0;
+  bool hiding_ = false;
 };
 
 // Plays an animation forward from its start, or backwards to it, by id or as a whole.

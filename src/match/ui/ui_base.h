@@ -28,6 +28,8 @@ class UIBase : public engine::Component {
   static void Describe(engine::TypeBuilder<UIBase>& /*type*/) {}
 
   virtual bool IsShown() const = 0;
+  // Put away while its closing still plays: still shown, but a show must bring it back.
+  virtual bool IsHiding() const { return false; }
   virtual void Show() {}
   virtual void Hide() {}
   virtual void Hide(Action /*onHideComplete*/) {}

@@ -278,11 +278,8 @@ class RandomPlayer : public ::testing::Test {
   }
 };
 
-// Kept out of the default run while a stranding it finds stays open: a social sign-in given up in
-// its dialog while another is asked for can leave the error message over no screen at all, and
-// dismissing it leaves nothing; --gtest_also_run_disabled_tests runs it (seeds 1 to 14 find their way
-// back, seed 15 strands the player).
-TEST_F(RandomPlayer, DISABLED_TapsTypesAndBacksNeitherCrashTheGameNorLeaveThePlayerBehindAnOverlay) {
+// Seeds 1 to 15 were each seen to find their way back; TUMBLEYARD_RANDOM_PLAYER_SEED picks another.
+TEST_F(RandomPlayer, TapsTypesAndBacksNeitherCrashTheGameNorLeaveThePlayerBehindAnOverlay) {
   ASSERT_TRUE(ReachesTheLogin());
   Wander(FromEnvironment("TUMBLEYARD_RANDOM_PLAYER_ROUNDS", 2));
 }

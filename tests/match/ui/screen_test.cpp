@@ -71,7 +71,9 @@ TEST_F(ScreenProtocolTest, AShowDuringTheClosingAnimationKeepsTheScreenUp) {
   Run(0.5);
   screen.Hide();
   Run(0.1);
+  EXPECT_TRUE(screen.IsHiding()) << "still shown, but on its way out";
   screen.Show();
+  EXPECT_FALSE(screen.IsHiding());
   Run(0.5);
   EXPECT_TRUE(screen.IsShown());
   EXPECT_EQ(screen.Owner().Find("panel")->Rect().LocalScale().x, 1.0f);
