@@ -18,6 +18,7 @@
 #include "app/lobby/main_menu_ui.h"
 #include "app/register_game_types.h"
 #include "app/signin/login_screen_ui.h"
+#include "engine/assets/console.h"
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -77,6 +78,7 @@ class RandomPlayer : public ::testing::Test {
     outside.http = http_;
     runtime_ = std::make_unique<engine::Runtime>(std::move(outside));
     scope_ = std::make_unique<engine::Runtime::Scope>(*runtime_);
+    if (trace_) runtime_->Local<engine::Console>().SetEcho(true);
     http_->SetDown(down_);
     testing_support::StandInWorld::SetRoomsReachable(runtime_->GetWorld(), !down_);
     app::RegisterGameTypes(runtime_->Types());
@@ -187,12 +189,17 @@ class RandomPlayer : public ::testing::Test {
     Steps(std::uniform_int_distribution<int>(4, 80)(random_));
   }
 
+  // Looked up, not asked for: asking would make the game's screen registry before the game does.
+  bool MessageShown() const {
+    auto* registry = runtime_->FindObjectOfType<UIController>(true);
+    auto* dialog = registry != nullptr ? registry->MessageDialog() : nullptr;
+    return dialog != nullptr && dialog->IsShown();
+  }
   // The lobby or the login screen with nothing over it: where a player who wants to start again stands.
   bool AtRest() {
     auto* lobby = runtime_->FindObjectOfType<app::MainMenuUI>(true);
     auto* login = runtime_->FindObjectOfType<app::LoginScreenUI>(true);
-    auto* dialog = UIController::Instance().MessageDialog();
-    if (dialog != nullptr && dialog->IsShown()) return false;
+    if (MessageShown()) return false;
     const auto& stack = BackButtonHandler::WidgetList();
     for (const auto& widget : stack) {
       if (widget && widget.Get() != lobby && widget.Get() != login && widget->IsShown()) return false;
@@ -220,8 +227,7 @@ class RandomPlayer : public ::testing::Test {
     const auto& stack = BackButtonHandler::WidgetList();
     std::string all;
     for (const auto& widget : stack) all += (widget ? widget->Owner().Name() : "(gone)") + " ";
-    auto* dialog = UIController::Instance().MessageDialog();
-    if (dialog != nullptr && dialog->IsShown()) all += "; a message is shown";
+    if (MessageShown()) all += "; a message is shown";
     all += "; scenes:";
     for (engine::Scene* scene : runtime_->LoadedScenes()) all += " " + scene->Name();
     all += "; shown:";
@@ -284,9 +290,8 @@ TEST_F(RandomPlayer, TapsTypesAndBacksNeitherCrashTheGameNorLeaveThePlayerBehind
   Wander(FromEnvironment("TUMBLEYARD_RANDOM_PLAYER_ROUNDS", 2));
 }
 
-// Taps from the very first frame, while the start-up still runs, can leave the game on its loading
-// screen, or on no screen at all, for good; it depends on how the reading of the main scene falls
-// between the taps.
+// Taps from the very first frame, while the start-up still runs. Some seeds still strand the player
+// after a match: the match screen stays shown under the lobby (seeds 5, 6 and 8 with the trace on).
 TEST_F(RandomPlayer, DISABLED_TapsFromTheFirstFrameOnNeverStrandThePlayer) {
   Wander(FromEnvironment("TUMBLEYARD_RANDOM_PLAYER_ROUNDS", 2));
 }
