@@ -36,8 +36,8 @@ class IngameUITestScene : public ::testing::Test {
   void Tap(const engine::GameObject& object) {
     const glm::vec2 at = device.Do(
         [&] { return device.runtime().CanvasOrigin() + object.Rect().Position() * device.runtime().PixelsPerUnit(); });
-    display->pending.push_back(engine::PointerDown{at});
-    display->pending.push_back(engine::PointerUp{at});
+    display->Queue(engine::PointerDown{at});
+    display->Queue(engine::PointerUp{at});
     device.device.Step();
   }
   // The scene's id of an object of a seat of the match screen.

@@ -142,8 +142,7 @@ class RandomPlayer : public ::testing::Test {
   glm::vec2 PixelOf(glm::vec2 canvasPoint) const {
     return runtime_->CanvasOrigin() + canvasPoint * runtime_->PixelsPerUnit();
   }
-  // Out of line: inlined, GCC 12 takes the unused text of a tap's event for read uninitialised.
-  [[gnu::noinline]] void Queue(engine::InputEvent event) { display_->pending.push_back(std::move(event)); }
+  void Queue(engine::InputEvent event) { display_->Queue(std::move(event)); }
   void TapAt(glm::vec2 pixel) {
     Queue(engine::PointerDown{pixel});
     Queue(engine::PointerUp{pixel});

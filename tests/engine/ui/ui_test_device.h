@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -30,6 +31,9 @@ class RecordingDisplay final : public engine::Display {
   std::string ClipboardText() const override { return clipboard; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }
   void SetTextInputActive(bool active) override { textInput = active; }
+  // Out of line: inlined into a caller, GCC 12 at -O2 takes the unused text of a tap's event for read
+  // uninitialised, and the warning stops an optimised build.
+  [[gnu::noinline]] void Queue(engine::InputEvent event) { pending.push_back(std::move(event)); }
 
   glm::ivec2 size{1080, 1920};
   bool visible = true;
@@ -60,7 +64,7 @@ class UiDevice {
 
   // Input is given in canvas units and arrives in window pixels, as from a real window.
   glm::vec2 ToPixels(glm::vec2 canvas) const { return runtime_->CanvasOrigin() + canvas * runtime_->PixelsPerUnit(); }
-  void Queue(engine::InputEvent event) { display_->pending.push_back(std::move(event)); }
+  void Queue(engine::InputEvent event) { display_->Queue(std::move(event)); }
   void Down(glm::vec2 at) { Queue(engine::PointerDown{ToPixels(at)}); }
   void MoveTo(glm::vec2 at) { Queue(engine::PointerMove{ToPixels(at)}); }
   void Up(glm::vec2 at) { Queue(engine::PointerUp{ToPixels(at)}); }

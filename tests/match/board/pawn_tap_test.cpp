@@ -36,8 +36,8 @@ class PawnTapTest : public ::testing::Test {
   }
   void Tap(const LudoPathObjectController& square) {
     const glm::vec2 at = runtime->CanvasOrigin() + square.Rect().Position() * runtime->PixelsPerUnit();
-    display->pending.push_back(engine::PointerDown{at});
-    display->pending.push_back(engine::PointerUp{at});
+    display->Queue(engine::PointerDown{at});
+    display->Queue(engine::PointerUp{at});
     Step();
   }
   // A selectable pawn that counts its taps.
