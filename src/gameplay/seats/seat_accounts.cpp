@@ -49,6 +49,19 @@ std::string Describe(const pb::CallResult& result) {
   return fmt::format("{} {} {}", result.httpStatus, result.code, result.error.empty() ? result.message : result.error);
 }
 
+// No reply, a reply whose body refuses, and a refusal at the HTTP level each read differently.
+void LogLoginFailure(const std::string& customId, const pb::CallResult& result) {
+  if (result.status == pb::CallStatus::Unreachable) {
+    Log::Error("HELPERS: PLAYFAB: LOGIN: {0}: Failed =>\n{1}", customId, result.message);
+  } else if (result.httpStatus == 200) {
+    Log::Error("HELPERS: PLAYFAB: LOGIN: {0}: Failed => {1} {2}", customId, result.code,
+               result.error.empty() ? result.message : result.error);
+  } else {
+    Log::Error("HELPERS: PLAYFAB: LOGIN: {0}: Failed => {1} {2}\n{3}", customId, result.httpStatus, result.error,
+               result.message);
+  }
+}
+
 }  // namespace
 
 void PlayfabHelpers::login(const std::string& aCustomId, Callback aCallback) {
@@ -61,7 +74,7 @@ void PlayfabHelpers::login(const std::string& aCustomId, Callback aCallback) {
   client->LoginWithCustomId(
       aCustomId, [aCustomId, client, aCallback](const pb::CallResult& result, const wire::backend::LoginResult& reply) {
         if (!result.Ok()) {
-          Log::Error("HELPERS: PLAYFAB: LOGIN: {0}: Failed => {1}", aCustomId, Describe(result));
+          LogLoginFailure(aCustomId, result);
           return aCallback({}, {});
         }
         State().sessions.add(aCustomId, SessionInfo{reply.playFabId, reply.sessionTicket, {}}, SESSION_EXPIRY_TIME);

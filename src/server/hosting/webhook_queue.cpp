@@ -49,8 +49,17 @@ void WebhookQueue::Stop() {
 void WebhookQueue::Push(std::function<void()> work) {
   {
     std::unique_lock lock(mutex_);
+    if (!stopping_ && queue_.size() >= capacity_ && !reportedFull_) {
+      // Once a stall, so that a long one does not flood the log.
+      reportedFull_ = true;
+      std::fprintf(stderr, "tumbleyard-server: the forwarded stream is %zu items behind; the rooms wait for it\n",
+                   queue_.size());
+    }
     changed_.wait(lock, [this] { return stopping_ || queue_.size() < capacity_; });
-    if (stopping_) return;
+    if (stopping_) {
+      std::fputs("tumbleyard-server: a forwarded item came after the stop and was not booked\n", stderr);
+      return;
+    }
     queue_.push_back(std::move(work));
   }
   changed_.notify_all();
@@ -63,6 +72,7 @@ void WebhookQueue::Work() {
     if (queue_.empty()) break;
     auto work = std::move(queue_.front());
     queue_.pop_front();
+    if (queue_.empty()) reportedFull_ = false;
     busy_ = true;
     changed_.notify_all();  // a room waiting for space goes on while this item is booked
     lock.unlock();

@@ -17,7 +17,7 @@ namespace server::hosting {
 // rooms' order. Stopping finishes what is queued, so a match that has just ended is booked.
 // The queue holds at most `capacity` items. When it is full the rooms' thread waits for the worker:
 // dropping an item would lose a stake or a reward, and a queue that grows without end only delays
-// the same stall until memory runs out.
+// the same stall until memory runs out. Both the stall and an item refused after the stop are logged.
 class WebhookQueue : public rooms::Webhooks {
  public:
   static constexpr std::size_t kCapacity = 4096;
@@ -46,6 +46,7 @@ class WebhookQueue : public rooms::Webhooks {
   std::condition_variable changed_;
   std::deque<std::function<void()>> queue_;
   bool busy_ = false;
+  bool reportedFull_ = false;
   bool stopping_ = false;
   std::thread worker_;
 };

@@ -56,6 +56,7 @@ TEST_F(WebhookQueueTest, AFullQueueHoldsTheRoomsBackAndLosesNoStake) {
   std::atomic<int> pushed = 0;
   std::thread rooms;
   int pushedWhileBlocked = 0;
+  testing::internal::CaptureStderr();
   // While the backend is busy the worker holds one item and the queue fills up behind it.
   backend().Serve([&](server::backend::BackendContext&) {
     rooms = std::thread([&] {
@@ -72,8 +73,22 @@ TEST_F(WebhookQueueTest, AFullQueueHoldsTheRoomsBackAndLosesNoStake) {
   });
   rooms.join();
   queue.Drain();
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("the rooms wait"), std::string::npos) << "a stall is logged";
+  EXPECT_EQ(log.find("the rooms wait"), log.rfind("the rooms wait")) << "once, not for every item held back";
   EXPECT_EQ(pushedWhileBlocked, static_cast<int>(kCapacity) + 1) << "one item at the worker, the rest queued";
   EXPECT_EQ(Balance(ann, "CO"), 1000 - 10 * kMatches) << "every stake was taken once the backend was free";
+}
+
+TEST_F(WebhookQueueTest, AnItemAfterTheStopIsRefusedAloud) {
+  const std::string ann = SignInPlayer("device-ann");
+  Seat(1, ann);
+  server::hosting::WebhookQueue queue(*economy, "run");
+  queue.Stop();
+  testing::internal::CaptureStderr();
+  queue.EventForwarded({Origin(1, 10), 101, PlayerInGame(ann, 10, 2, true)});
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("not booked"), std::string::npos);
+  EXPECT_EQ(Balance(ann, "CO"), 1000);
 }
 
 }  // namespace
