@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "match/controller/game_controller.h"
+#include "match/controller/match_analytics.h"
 #include "match/controller/match_host.h"
 #include "match/controller/private_table.h"
 #include "platform/analytics/design_events.h"
@@ -228,15 +229,10 @@ void MatchSession::_jumpToRoomState() {
 }
 
 void MatchSession::_reportStart(std::int32_t bet) {
-  const lg::GameplayManager& gameplay = *_controller.Gameplay();
-  const std::string type = engine::NameOf(_controller.CurrentGameType());
-  const std::string variation = engine::NameOf(gameplay.Type());
-  const int players = gameplay.MaxPlayers();
+  ReportMatchEvent("in-game", *_controller.Gameplay(), _controller.CurrentGameType(), {{"bet", bet}}, bet);
   auto& runtime = engine::Runtime::Current();
   auto& named = runtime.Local<platform::analytics::NamedEvents>();
   auto& design = runtime.Local<platform::analytics::DesignEvents>();
-  named.Event("in-game", {{"type", type}, {"mode", variation}, {"players", players}, {"bet", bet}});
-  design.DesignEvent(fmt::format("in-game:{}:{}:{}", type, variation, players), bet);
   named.Event("vc-used", {{"type", "coins"}, {"used-on", "game-bet"}, {"value", bet}});
   design.ResourceEvent(platform::analytics::ResourceFlow::Sink, "Gold", bet, "game-bet", "bet");
   MatchHost* host = _controller.Host();
