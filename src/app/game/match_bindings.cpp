@@ -8,6 +8,7 @@
 #include "app/game/game.h"
 #include "app/game/screen_switch.h"
 #include "app/menus/player_profile_ui.h"
+#include "app/profile/profile_rows.h"
 #include "app/sound/bg_music.h"
 #include "engine/core/runtime.h"
 #include "match/controller/game_controller.h"
@@ -178,6 +179,13 @@ void MatchBindings::RedrawInventory(bool smooth) { _game.UpdateUIForInvetory(smo
 std::int64_t MatchBindings::LocalPlayerReward() {
   GameController* controller = Controller();
   return controller != nullptr ? controller->Ranks().LocalPlayerReward : 0;
+}
+
+void MatchBindings::AskForRatingAfterWin() {
+  // The wins the account counted before this one: the first win asks, the fifth, and every one from
+  // the tenth on.
+  const int wins = getTotalWin(Kestrune::ToolBox::Accounts::AccountManager::LocalPlayer().Stats());
+  if (wins == 0 || wins == 4 || wins >= 9) _return.ShowRatingOnExitToLobby();
 }
 
 bool MatchBindings::HasRated() { return _game.SignInFlow().HasRated(); }

@@ -46,6 +46,7 @@ class MatchBindings final : public Kestrune::Tumbleyard::MatchHost, public Lobby
   float SoundDuration(std::string_view key) const override;
   // The controller fills the end screen itself; nothing of the application changes with it.
   void ShowEndGame(const std::vector<Kestrune::Tumbleyard::RankingData>& /*rows*/) override {}
+  void AskForRatingAfterWin() override;
   std::int64_t PlayerCoins() const override;
   std::int64_t PlayerGems() const override;
   void setLocalWallet(std::int64_t coins, std::int64_t gems, bool refreshAfterInterval, bool animate) override;

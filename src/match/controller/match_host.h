@@ -33,6 +33,9 @@ class MatchHost {
   virtual float SoundDuration(std::string_view key) const = 0;
   // The end screen with the rows of the ranking that it shows, best first.
   virtual void ShowEndGame(const std::vector<RankingData>& rows) = 0;
+  // The local player has won: the rating prompt waits for the lobby when the player's count of wins
+  // is one of those that ask for it.
+  virtual void AskForRatingAfterWin() = 0;
   // The shown wallet: the account's balances, or the local figures while a change is on its way.
   virtual std::int64_t PlayerCoins() const = 0;
   virtual std::int64_t PlayerGems() const = 0;

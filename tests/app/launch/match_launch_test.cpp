@@ -36,13 +36,22 @@ class MatchLaunch : public app_testing::AppWindow {
     auto* label = amount != nullptr ? amount->GetComponent<engine::ui::Label>() : nullptr;
     return label != nullptr ? label->Text() : "no amount in the row " + std::string(row);
   }
-  // The parameters of every named analytics event of that name so far.
-  std::vector<nlohmann::json> NamedEvents(std::string_view name) const {
+  // Every analytics record so far for which the test holds.
+  template <class Test>
+  std::vector<nlohmann::json> AnalyticsRecords(Test test) const {
     std::ifstream in(folder / "analytics.jsonl");
     std::vector<nlohmann::json> found;
     for (std::string line; std::getline(in, line);) {
       auto record = nlohmann::json::parse(line, nullptr, false);
-      if (record.is_object() && record.value("name", "") == name) found.push_back(record["parameters"]);
+      if (record.is_object() && test(record)) found.push_back(record);
+    }
+    return found;
+  }
+  // The parameters of every named analytics event of that name so far.
+  std::vector<nlohmann::json> NamedEvents(std::string_view name) const {
+    std::vector<nlohmann::json> found;
+    for (auto& record : AnalyticsRecords([name](const nlohmann::json& r) { return r.value("name", "") == name; })) {
+      found.push_back(record["parameters"]);
     }
     return found;
   }
@@ -81,6 +90,22 @@ TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
   ASSERT_TRUE(PlayUntil([] { return EndScreen() != nullptr && EndScreen()->IsShown(); }, std::chrono::hours(1)))
       << "game time: " << clock->Seconds() << " s; " << TurnHolder(*controller);
   EXPECT_FALSE(controller->Ranks().RankData.empty());
+  // The end is reported once, as the player's win or loss, and the prize as currency won.
+  const std::vector<nlohmann::json> won = NamedEvents("game-won");
+  const std::vector<nlohmann::json> lost = NamedEvents("game-lost");
+  ASSERT_EQ(won.size() + lost.size(), 1U);
+  const nlohmann::json& result = won.empty() ? lost.front() : won.front();
+  EXPECT_EQ(result["type"], "Computer");
+  EXPECT_EQ(result["mode"], "Classic");
+  EXPECT_EQ(result["players"], 2);
+  if (!lost.empty()) {
+    EXPECT_EQ(lost.front()["rank"], 2);
+  }
+  EXPECT_EQ(AnalyticsRecords([](const nlohmann::json& r) {
+              return r.value("kind", "") == "resource" && r.value("itemId", "") == "rank-reward" &&
+                     r.value("flow", "") == "source" && r.value("currency", "") == "Gold";
+            }).size(),
+            1U);
 
   EndScreen()->OnClickLobby();
   ASSERT_TRUE(RunUntil([] { return Lobby()->IsShown() && !MatchScreen()->IsShown(); }));

@@ -60,6 +60,7 @@ class RecordingHost final : public mt::MatchHost {
   std::string FriendToChallenge() const override { return friendToChallenge; }
   float SoundDuration(std::string_view /*key*/) const override { return 0.3f; }
   void ShowEndGame(const std::vector<mt::RankingData>& rows) override { endRows = rows; }
+  void AskForRatingAfterWin() override { ++ratingAsks; }
   std::int64_t PlayerCoins() const override { return coins; }
   std::int64_t PlayerGems() const override { return gems; }
   void setLocalWallet(std::int64_t newCoins, std::int64_t newGems, bool /*refresh*/, bool /*animate*/) override {
@@ -77,6 +78,7 @@ class RecordingHost final : public mt::MatchHost {
   bool invited = false;
   std::string friendToChallenge;
   int returnsToLobby = 0;
+  int ratingAsks = 0;
   std::int64_t coins = 1000;
   std::int64_t gems = 50;
   bool languageReported = false;
