@@ -2,6 +2,7 @@
 
 #include "match/controller/game_controller.h"
 #include "match/screens/rank_item_ui.h"
+#include "match/ui/screen_analytics.h"
 #include "services/share/native_share.h"
 #include "toolbox/config/game_config.h"
 #include "toolkit/localization/vox_localization.h"
@@ -79,6 +80,7 @@ void MatchScreenLink::RegisterUICallbacks() {
     NativeShare::Instance().Share(VoxLocalization::GetValueOf("link_share_message", true) + " - " + MarketingURL(), "",
                                   VoxLocalization::GetValueOf("select_share_app", true), "");
     _controller.callDelayed([this] { _controller.ExitAndShowLobby(); }, 0.5f);
+    UI::ReportClick(engine::Runtime::Current(), "endgame-share", "user-click:endgame:share");
   });
 }
 
