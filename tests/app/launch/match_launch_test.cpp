@@ -8,11 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game/game.h"
+#include "app/sound/bg_music.h"
 #include "app/support/app_window.h"
 #include "match/controller/game_controller.h"
 #include "match/screens/end_game_ui.h"
 #include "match/screens/in_game_ui.h"
 #include "match/ui/ui_controller.h"
+#include "platform/device/vibrator.h"
 
 namespace {
 
@@ -73,6 +75,7 @@ TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
   auto* controller = runtime->FindObjectOfType<GameController>(true);
   ASSERT_NE(controller, nullptr);
   EXPECT_FALSE(Lobby()->IsShown());
+  EXPECT_EQ(app::BGMusic::Instance().GetCurrentlyPlayingBGMusic(), "sounds/music-match") << "a match has its own music";
 
   // Two seats at the table of 15: the winner takes both stakes, and there is no second prize.
   EXPECT_EQ(PrizeText("First"), "Win 30");
@@ -90,6 +93,7 @@ TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
   ASSERT_TRUE(PlayUntil([] { return EndScreen() != nullptr && EndScreen()->IsShown(); }, std::chrono::hours(1)))
       << "game time: " << clock->Seconds() << " s; " << TurnHolder(*controller);
   EXPECT_FALSE(controller->Ranks().RankData.empty());
+  EXPECT_GT(runtime->Local<platform::device::Vibrator>().Count(), 0) << "the player's turns buzz the phone";
   // The end is reported once, as the player's win or loss, and the prize as currency won.
   const std::vector<nlohmann::json> won = NamedEvents("game-won");
   const std::vector<nlohmann::json> lost = NamedEvents("game-lost");
