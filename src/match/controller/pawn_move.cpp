@@ -109,14 +109,14 @@ void TokenEventQueue::_continueTurnAnimation(lg::Player& mover, SeatSlot& seat, 
   std::shared_ptr<lg::Player> current = gameplay.CurrentTurnPlayer();
   bool isCurrent = current && current->Id() == mover.Id();
   if (!_controller.Binding().IsPlayedHere(mover)) {
-    if (mover.HasRolls() && isCurrent) seat.startTurnAnimation(lg::Constants::TurnActionDuration, false, false);
+    if (mover.HasRolls() && isCurrent) seat.startTurnAnimation(lg::Constants::TurnActionDuration, false, false, false);
     return;
   }
   if (lg::GameplayManager::isTokenOnStaticSafe(mover, token)) _controller.PlaySound("pawn-safe");
   _controller.Turns()._enableLocalPlayerPawnSelection();
   if (mover.CanRoll() || gameplay.isMoveAvailable(mover)) {
     if (mover.HasRolls() && !seat.IsTurnArrowActive() && isCurrent) {
-      seat.startTurnAnimation(lg::Constants::TurnActionDuration, false, mover.CanRoll());
+      seat.startTurnAnimation(lg::Constants::TurnActionDuration, false, true, mover.CanRoll());
     }
     return;
   }

@@ -40,9 +40,8 @@ void PlayerUISeat::SetDiceInteractable(bool interactable) {
   if (UI::PlayerUI* seat = _seat.Get()) seat->SetDiceInteractable(interactable);
 }
 
-void PlayerUISeat::StartTurnRing(float duration, bool showArrow, bool resetDiceToZero) {
-  // The seat shakes the phone for the device's own turn: only such a turn shows the arrow.
-  if (UI::PlayerUI* seat = _seat.Get()) seat->startTurnAnimation(duration, showArrow, showArrow, resetDiceToZero, true);
+void PlayerUISeat::StartTurnRing(float duration, bool showArrow, bool vibrate, bool resetDiceToZero) {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->startTurnAnimation(duration, showArrow, vibrate, resetDiceToZero, true);
 }
 
 void PlayerUISeat::StopTurnRing() {

@@ -23,7 +23,7 @@ class PlayerUISeat final : public SeatWidget {
   void SetHomeLock(bool locked) override;
   void SetBotOn(bool on) override;
   void SetDiceInteractable(bool interactable) override;
-  void StartTurnRing(float duration, bool showArrow, bool resetDiceToZero) override;
+  void StartTurnRing(float duration, bool showArrow, bool vibrate, bool resetDiceToZero) override;
   void StopTurnRing() override;
   void RollDice() override;
   void ShowDice(int value) override;

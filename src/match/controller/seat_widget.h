@@ -21,8 +21,11 @@ class SeatWidget {
   virtual void SetAvatarURL(const std::string& url) = 0;
   virtual void SetHomeLock(bool locked) = 0;
   virtual void SetBotOn(bool on) = 0;
+  // No medal hides it.
+  virtual void SetMedal(std::shared_ptr<const engine::figure::FigureData> /*medal*/) {}
   virtual void SetDiceInteractable(bool interactable) = 0;
-  virtual void StartTurnRing(float duration, bool showArrow, bool resetDiceToZero) = 0;
+  // A vibrating ring buzzes the phone and sounds its alarm when little time is left.
+  virtual void StartTurnRing(float duration, bool showArrow, bool vibrate, bool resetDiceToZero) = 0;
   virtual void StopTurnRing() = 0;
   virtual void RollDice() = 0;
   virtual void ShowDice(int value) = 0;

@@ -33,7 +33,9 @@ class RecordingSeat final : public engine::Component, public mt::SeatWidget {
   void SetHomeLock(bool /*locked*/) override {}
   void SetBotOn(bool /*on*/) override {}
   void SetDiceInteractable(bool /*interactable*/) override {}
-  void StartTurnRing(float /*duration*/, bool /*showArrow*/, bool /*resetDiceToZero*/) override {}
+  void StartTurnRing(float /*duration*/, bool showArrow, bool vibrate, bool /*resetDiceToZero*/) override {
+    if (vibrate && !showArrow) ++buzzingRingsWithoutArrow;
+  }
   void StopTurnRing() override {}
   void RollDice() override {}
   void ShowDice(int value) override { face = value; }
@@ -44,6 +46,7 @@ class RecordingSeat final : public engine::Component, public mt::SeatWidget {
   bool invite = false;
   std::string name;
   int face = 0;
+  int buzzingRingsWithoutArrow = 0;  // the rings of a move to choose, which warn as a roll's do
 };
 
 // The application above the match, as far as a match reaches it.
