@@ -111,6 +111,10 @@ void PlayerUISeat::ClearPowerUpChoice() {
   if (seat->PowerUpUIShown()) seat->TogglePowerUpUI();
 }
 
+void PlayerUISeat::PlayXPAnimation() {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->PlayXPAnimation(true);
+}
+
 void PlayerUISeat::ShowChatText(const std::string& text) {
   if (UI::PlayerUI* seat = _seat.Get()) seat->ShowChatText(text);
 }

@@ -36,6 +36,7 @@ class PlayerUISeat final : public SeatWidget {
   void TogglePowerUpPanel() override;
   void ShakePowerUpChoice() override;
   void ClearPowerUpChoice() override;
+  void PlayXPAnimation() override;
   void ShowChatText(const std::string& text) override;
   void ShowEmoticon(std::shared_ptr<const engine::figure::FigureData> emoticon) override;
 

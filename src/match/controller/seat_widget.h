@@ -43,6 +43,9 @@ class SeatWidget {
   // Every choice off and an open panel closed.
   virtual void ClearPowerUpChoice() {}
 
+  // The burst of experience that a ranking brings the seat's player.
+  virtual void PlayXPAnimation() {}
+
   // The chat bubbles at the seat.
   virtual void ShowChatText(const std::string& /*text*/) {}
   virtual void ShowEmoticon(std::shared_ptr<const engine::figure::FigureData> /*emoticon*/) {}

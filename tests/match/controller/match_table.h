@@ -40,12 +40,14 @@ class RecordingSeat final : public engine::Component, public mt::SeatWidget {
   void RollDice() override {}
   void ShowDice(int value) override { face = value; }
   void ShowAvailableRolls(const std::vector<int>& /*rolls*/) override {}
+  void PlayXPAnimation() override { ++rankingBursts; }
 
   bool shown = false;
   bool searching = false;
   bool invite = false;
   std::string name;
   int face = 0;
+  int rankingBursts = 0;
   int buzzingRingsWithoutArrow = 0;  // the rings of a move to choose, which warn as a roll's do
 };
 

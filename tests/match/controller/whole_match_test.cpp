@@ -80,6 +80,7 @@ TEST_P(WholeMatch, EndsWithTheBoardInStepAndEveryKillShownOnce) {
     EXPECT_EQ(table.host.endRows.front().Rank, 1);
     const bool won = table.controller->Binding().IsLocalPlayer(*table.host.endRows.front().Player);
     EXPECT_EQ(table.host.ratingAsks, won ? 1 : 0) << "only a win may ask for a rating";
+    EXPECT_GE(table.seats[0]->rankingBursts, 1) << "the experience of the player's ranking shows at the seat";
     EXPECT_GT(table.seats[0]->buzzingRingsWithoutArrow, 0) << "the time to choose a move warns the player too";
     EXPECT_EQ(table.host.returnsToLobby, 1);
     EXPECT_TRUE(table.host.errors.empty()) << table.host.errors.front();
