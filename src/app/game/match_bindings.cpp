@@ -181,6 +181,15 @@ std::int64_t MatchBindings::LocalPlayerReward() {
   return controller != nullptr ? controller->Ranks().LocalPlayerReward : 0;
 }
 
+void MatchBindings::ShowPlayerProfile(bool isLocal, const std::string& playerId) {
+  _game.Profiles().setupAndShowPlayerProfileScreen(isLocal, playerId);
+}
+
+void MatchBindings::ShowBotProfile(const std::string& playerId, const std::string& nickname,
+                                   const std::string& avatar) {
+  _game.Profiles().setupAndShowFakeBotProfileScreen(playerId, nickname, avatar);
+}
+
 void MatchBindings::AskForRatingAfterWin() {
   // The wins the account counted before this one: the first win asks, the fifth, and every one from
   // the tenth on.

@@ -47,6 +47,8 @@ class MatchBindings final : public Kestrune::Tumbleyard::MatchHost, public Lobby
   // The controller fills the end screen itself; nothing of the application changes with it.
   void ShowEndGame(const std::vector<Kestrune::Tumbleyard::RankingData>& /*rows*/) override {}
   void AskForRatingAfterWin() override;
+  void ShowPlayerProfile(bool isLocal, const std::string& playerId) override;
+  void ShowBotProfile(const std::string& playerId, const std::string& nickname, const std::string& avatar) override;
   std::int64_t PlayerCoins() const override;
   std::int64_t PlayerGems() const override;
   void setLocalWallet(std::int64_t coins, std::int64_t gems, bool refreshAfterInterval, bool animate) override;

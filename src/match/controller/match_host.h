@@ -33,6 +33,10 @@ class MatchHost {
   virtual float SoundDuration(std::string_view key) const = 0;
   // The end screen with the rows of the ranking that it shows, best first.
   virtual void ShowEndGame(const std::vector<RankingData>& rows) = 0;
+  // The profile screen of a player by account id, the local player's own when `isLocal`, or the
+  // made-up profile of a computer seat.
+  virtual void ShowPlayerProfile(bool isLocal, const std::string& playerId) = 0;
+  virtual void ShowBotProfile(const std::string& playerId, const std::string& nickname, const std::string& avatar) = 0;
   // The local player has won: the rating prompt waits for the lobby when the player's count of wins
   // is one of those that ask for it.
   virtual void AskForRatingAfterWin() = 0;

@@ -1,6 +1,7 @@
 #include "match/controller/match_screen_link.h"
 
 #include "match/controller/game_controller.h"
+#include "match/controller/match_host.h"
 #include "match/screens/rank_item_ui.h"
 #include "match/ui/screen_analytics.h"
 #include "services/share/native_share.h"
@@ -43,8 +44,21 @@ void MatchScreenLink::_bindSeatButtons(UI::PlayerUI& seat, int index) {
   seat.SetOnClickInviteCallback([this, index](UI::PlayerUI*) { _controller.Private()._onClickInvite(index); });
   // Only the seats played here show their purchases, and the controller checks whose turn it is.
   seat.SetOnClickPowerUpCallback([this, index] { _controller.Purchases()._OnClickPowerUp(_controller.Seat(index)); });
+  seat.SetOnClickPlayerInfoCallback([this, index](UI::PlayerUI*) { _onPlayerInfo(index); });
   seat.SetOnClickPowerUpInfoCallback([this] { _controller.Purchases()._OnClickPowerUpInfo(); });
   seat.SetOnClickReplayCallback([this] { _controller.Purchases()._OnClickLocalPlayerUndoRollDice(); });
+}
+
+void MatchScreenLink::_onPlayerInfo(int index) {
+  const std::shared_ptr<lg::Player>& player = _controller.Seat(index).LinkedPlayer();
+  MatchHost* host = _controller.Host();
+  // A seat shared on this phone has no account of its own to show.
+  if (!player || host == nullptr || player->Type() == lg::PlayerType::Native) return;
+  if (player->IsBot()) {
+    host->ShowBotProfile(player->UserId(), player->Nickname(), player->Avatar());
+  } else {
+    host->ShowPlayerProfile(_controller.Binding().IsLocalPlayer(*player), player->UserId());
+  }
 }
 
 void MatchScreenLink::AttachDialogs(UI::PowerUpInfo* powerUpInfo, UI::InGameChat* chat) {

@@ -44,6 +44,8 @@ class MatchScreenLink {
 
  private:
   void _bindSeatButtons(UI::PlayerUI& seat, int index);
+  // A tap on a seat's player: that player's profile, or a computer seat's made-up one.
+  void _onPlayerInfo(int index);
 
   GameController& _controller;
   engine::Handle<UI::InGameUI> _screen;

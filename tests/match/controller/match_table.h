@@ -66,6 +66,13 @@ class RecordingHost final : public mt::MatchHost {
   float SoundDuration(std::string_view /*key*/) const override { return 0.3f; }
   void ShowEndGame(const std::vector<mt::RankingData>& rows) override { endRows = rows; }
   void AskForRatingAfterWin() override { ++ratingAsks; }
+  void ShowPlayerProfile(bool isLocal, const std::string& playerId) override {
+    profilesShown.push_back((isLocal ? "own:" : "player:") + playerId);
+  }
+  void ShowBotProfile(const std::string& playerId, const std::string& /*nickname*/,
+                      const std::string& /*avatar*/) override {
+    profilesShown.push_back("bot:" + playerId);
+  }
   std::int64_t PlayerCoins() const override { return coins; }
   std::int64_t PlayerGems() const override { return gems; }
   void setLocalWallet(std::int64_t newCoins, std::int64_t newGems, bool /*refresh*/, bool /*animate*/) override {
@@ -84,6 +91,7 @@ class RecordingHost final : public mt::MatchHost {
   std::string friendToChallenge;
   int returnsToLobby = 0;
   int ratingAsks = 0;
+  std::vector<std::string> profilesShown;
   std::int64_t coins = 1000;
   std::int64_t gems = 50;
   bool languageReported = false;
