@@ -51,7 +51,6 @@ void MatchBindings::Launch(const LaunchPlan& plan) {
   ShowVariation(plan.variation);
   // The match screen wakes its board and pawns when first shown, and the connection binds them.
   controller->ShowInGame(false);
-  _game.Profiles().recordMedalBeforeGame();
   if (mode == MatchMode::Private) ShowConnectingOverlay();
   controller->ConnectToGame(plan.variation, {}, plan.bet, plan.seats, plan.teamPlay, plan.isPrivate, plan.region);
   if (mode == MatchMode::Private) return;
@@ -189,6 +188,8 @@ void MatchBindings::ShowBotProfile(const std::string& playerId, const std::strin
                                    const std::string& avatar) {
   _game.Profiles().setupAndShowFakeBotProfileScreen(playerId, nickname, avatar);
 }
+
+void MatchBindings::recordMedalBeforeGame() { _game.Profiles().recordMedalBeforeGame(); }
 
 void MatchBindings::AskForRatingAfterWin() {
   // The wins the account counted before this one: the first win asks, the fifth, and every one from

@@ -46,6 +46,7 @@ class MatchBindings final : public Kestrune::Tumbleyard::MatchHost, public Lobby
   float SoundDuration(std::string_view key) const override;
   // The controller fills the end screen itself; nothing of the application changes with it.
   void ShowEndGame(const std::vector<Kestrune::Tumbleyard::RankingData>& /*rows*/) override {}
+  void recordMedalBeforeGame() override;
   void AskForRatingAfterWin() override;
   void ShowPlayerProfile(bool isLocal, const std::string& playerId) override;
   void ShowBotProfile(const std::string& playerId, const std::string& nickname, const std::string& avatar) override;

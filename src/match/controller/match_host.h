@@ -37,6 +37,8 @@ class MatchHost {
   // made-up profile of a computer seat.
   virtual void ShowPlayerProfile(bool isLocal, const std::string& playerId) = 0;
   virtual void ShowBotProfile(const std::string& playerId, const std::string& nickname, const std::string& avatar) = 0;
+  // The medal the player holds as a match begins, against which its end compares.
+  virtual void recordMedalBeforeGame() = 0;
   // The local player has won: the rating prompt waits for the lobby when the player's count of wins
   // is one of those that ask for it.
   virtual void AskForRatingAfterWin() = 0;

@@ -33,6 +33,7 @@ void MatchSession::Release() {
 
 void MatchSession::ConnectToGame(lg::GameType aGameType, const std::string& aTableID, std::int32_t aBetAmount,
                                  std::uint8_t aPlayers, bool /*aTeamPlay*/, bool aPrivate, const std::string& aRegion) {
+  if (MatchHost* host = _controller.Host()) host->recordMedalBeforeGame();
   _controller.Screen().ShowWinAmounts(aBetAmount, aPlayers);
   _controller.Events().Clear();
   _controller.Ranks().ResetReward();

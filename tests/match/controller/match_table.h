@@ -65,6 +65,7 @@ class RecordingHost final : public mt::MatchHost {
   std::string FriendToChallenge() const override { return friendToChallenge; }
   float SoundDuration(std::string_view /*key*/) const override { return 0.3f; }
   void ShowEndGame(const std::vector<mt::RankingData>& rows) override { endRows = rows; }
+  void recordMedalBeforeGame() override { ++medalsRecorded; }
   void AskForRatingAfterWin() override { ++ratingAsks; }
   void ShowPlayerProfile(bool isLocal, const std::string& playerId) override {
     profilesShown.push_back((isLocal ? "own:" : "player:") + playerId);
@@ -91,6 +92,7 @@ class RecordingHost final : public mt::MatchHost {
   std::string friendToChallenge;
   int returnsToLobby = 0;
   int ratingAsks = 0;
+  int medalsRecorded = 0;
   std::vector<std::string> profilesShown;
   std::int64_t coins = 1000;
   std::int64_t gems = 50;
