@@ -8,6 +8,7 @@
 #include "app/game/game.h"
 #include "app/game/screen_switch.h"
 #include "app/menus/player_profile_ui.h"
+#include "app/profile/medal_art.h"
 #include "app/profile/profile_rows.h"
 #include "app/sound/bg_music.h"
 #include "engine/core/runtime.h"
@@ -187,6 +188,17 @@ void MatchBindings::ShowPlayerProfile(bool isLocal, const std::string& playerId)
 void MatchBindings::ShowBotProfile(const std::string& playerId, const std::string& nickname,
                                    const std::string& avatar) {
   _game.Profiles().setupAndShowFakeBotProfileScreen(playerId, nickname, avatar);
+}
+
+int MatchBindings::BotLevel(const std::string& playerId, const std::string& nickname, const std::string& avatar) {
+  auto bot = _game.Bots().getFakeBotProfile(playerId, nickname, avatar);
+  if (!bot) return 0;
+  auto level = bot->Stats().find("level");
+  return level == bot->Stats().end() ? 0 : level->second;
+}
+
+std::shared_ptr<const engine::figure::FigureData> MatchBindings::MedalForLevel(int level) {
+  return MedalFigure(engine::Runtime::Current(), _game.MedalTable().getMedalIndex(level));
 }
 
 void MatchBindings::recordMedalBeforeGame() { _game.Profiles().recordMedalBeforeGame(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,8 @@ class MatchBindings final : public Kestrune::Tumbleyard::MatchHost, public Lobby
   void ShowEndGame(const std::vector<Kestrune::Tumbleyard::RankingData>& /*rows*/) override {}
   void recordMedalBeforeGame() override;
   void AskForRatingAfterWin() override;
+  int BotLevel(const std::string& playerId, const std::string& nickname, const std::string& avatar) override;
+  std::shared_ptr<const engine::figure::FigureData> MedalForLevel(int level) override;
   void ShowPlayerProfile(bool isLocal, const std::string& playerId) override;
   void ShowBotProfile(const std::string& playerId, const std::string& nickname, const std::string& avatar) override;
   std::int64_t PlayerCoins() const override;

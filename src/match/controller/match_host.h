@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/runtime.h"
 #include "match/controller/token_events.h"
+
+namespace engine::figure {
+class FigureData;
+}
 
 namespace Kestrune::Tumbleyard {
 
@@ -39,6 +44,9 @@ class MatchHost {
   virtual void ShowBotProfile(const std::string& playerId, const std::string& nickname, const std::string& avatar) = 0;
   // The medal the player holds as a match begins, against which its end compares.
   virtual void recordMedalBeforeGame() = 0;
+  // The level of a computer seat's made-up profile, and the animated medal of a level.
+  virtual int BotLevel(const std::string& playerId, const std::string& nickname, const std::string& avatar) = 0;
+  virtual std::shared_ptr<const engine::figure::FigureData> MedalForLevel(int level) = 0;
   // The local player has won: the rating prompt waits for the lobby when the player's count of wins
   // is one of those that ask for it.
   virtual void AskForRatingAfterWin() = 0;

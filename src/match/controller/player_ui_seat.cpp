@@ -111,6 +111,10 @@ void PlayerUISeat::ClearPowerUpChoice() {
   if (seat->PowerUpUIShown()) seat->TogglePowerUpUI();
 }
 
+void PlayerUISeat::SetMedal(std::shared_ptr<const engine::figure::FigureData> medal) {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->SetMedal(std::move(medal));
+}
+
 void PlayerUISeat::PlayXPAnimation() {
   if (UI::PlayerUI* seat = _seat.Get()) seat->PlayXPAnimation(true);
 }

@@ -37,6 +37,7 @@ class PlayerUISeat final : public SeatWidget {
   void ShakePowerUpChoice() override;
   void ClearPowerUpChoice() override;
   void PlayXPAnimation() override;
+  void SetMedal(std::shared_ptr<const engine::figure::FigureData> medal) override;
   void ShowChatText(const std::string& text) override;
   void ShowEmoticon(std::shared_ptr<const engine::figure::FigureData> emoticon) override;
 

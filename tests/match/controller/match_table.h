@@ -67,6 +67,14 @@ class RecordingHost final : public mt::MatchHost {
   void ShowEndGame(const std::vector<mt::RankingData>& rows) override { endRows = rows; }
   void recordMedalBeforeGame() override { ++medalsRecorded; }
   void AskForRatingAfterWin() override { ++ratingAsks; }
+  int BotLevel(const std::string& /*playerId*/, const std::string& /*nickname*/,
+               const std::string& /*avatar*/) override {
+    return 7;
+  }
+  std::shared_ptr<const engine::figure::FigureData> MedalForLevel(int level) override {
+    medalLevels.push_back(level);
+    return nullptr;
+  }
   void ShowPlayerProfile(bool isLocal, const std::string& playerId) override {
     profilesShown.push_back((isLocal ? "own:" : "player:") + playerId);
   }
@@ -94,6 +102,7 @@ class RecordingHost final : public mt::MatchHost {
   int ratingAsks = 0;
   int medalsRecorded = 0;
   std::vector<std::string> profilesShown;
+  std::vector<int> medalLevels;  // the level of every medal asked for
   std::int64_t coins = 1000;
   std::int64_t gems = 50;
   bool languageReported = false;
