@@ -107,6 +107,9 @@ void MatchSession::_onInitialized(bool aReady) {
       if (_ConnectionErrRetryAttempt < DefaultsWhenUnloaded().Generals.ConnectionErrRetryMaxAttempts) return;
       _endRejoins();
       ExitAndShowLobby();
+    } else {
+      // The board stays for its exit button, free of what covered it while it connected.
+      GameController::HideIfShown({UI::ScreenSlot::ConnectingOverlay, UI::ScreenSlot::SearchingPlayersDialog});
     }
     if (host) host->ShowNetworkError("connect_to_game_error");
     return;

@@ -13,11 +13,15 @@
 #include "match/controller/game_controller.h"
 #include "match/screens/end_game_ui.h"
 #include "match/screens/in_game_ui.h"
+#include "match/ui/connecting_screen.h"
+#include "match/ui/message_dialog.h"
 #include "match/ui/ui_controller.h"
 #include "platform/device/vibrator.h"
+#include "toolkit/localization/vox_localization.h"
 
 namespace {
 
+using CorbelEngine::Localization::VoxLocalization;
 using Kestrune::Tumbleyard::GameController;
 using Kestrune::Tumbleyard::UI::UIController;
 
@@ -116,6 +120,17 @@ TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
   Steps(120);
   // A match against the computer is played for nothing.
   EXPECT_EQ(app::Game::Instance().PlayerCoins(), coins);
+}
+
+TEST_F(MatchLaunch, ATableThatCannotBeReachedLeavesTheBoardFreeForItsExitButton) {
+  SignInToLobby();
+  app::Game::Instance().Match()._joinTable(100, "no-such-table", 2, Kestrune::Ludo::Gameplay::GameType::Classic);
+  auto* overlay = UIController::Instance().ConnectingOverlay();
+  auto* dialog = UIController::Instance().MessageDialog();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsShown(); })) << "the failure was never told";
+  EXPECT_EQ(dialog->Message(), VoxLocalization::GetValueOf("connect_to_game_error", true));
+  ASSERT_TRUE(RunUntil([overlay] { return !overlay->IsShown(); })) << "the overlay stays over the board";
+  EXPECT_TRUE(MatchScreen()->IsShown());
 }
 
 }  // namespace
