@@ -6,6 +6,7 @@
 #include "match/controller/match_analytics.h"
 #include "match/controller/match_host.h"
 #include "match/controller/private_table.h"
+#include "match/screens/in_game_ui.h"
 #include "platform/analytics/design_events.h"
 #include "platform/analytics/named_events.h"
 #include "services/account/account_manager.h"
@@ -305,6 +306,11 @@ void MatchSession::ExitAndShowLobby() {
   // A second return (the end screen's button just before the engine reports its shutdown) is dropped.
   if (_leaving) return;
   _leaving = true;
+  if (UI::InGameUI* screen = _controller.Screen().Screen()) {
+    if (screen->IsPrivateCodePanelOpen()) screen->HidePrivateCodePanel();
+    screen->closeMoveSelectionUI();
+  }
+  GameController::HideIfShown({UI::ScreenSlot::PowerUpInfo});
   if (MatchHost* host = _controller.Host()) {
     for (const char* sound : {"dice-roll-v2-start", "dice-roll-v2-loop", "dice-roll-v2-end", "dice-roll-v2"}) {
       host->StopSound(sound);

@@ -13,6 +13,7 @@
 #include "match/controller/game_controller.h"
 #include "match/screens/end_game_ui.h"
 #include "match/screens/in_game_ui.h"
+#include "match/screens/power_up_info.h"
 #include "match/ui/connecting_screen.h"
 #include "match/ui/message_dialog.h"
 #include "match/ui/ui_controller.h"
@@ -87,6 +88,7 @@ TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
   EXPECT_FALSE(PrizeRow("Second")->ActiveSelf());
 
   ASSERT_TRUE(RunUntil([controller] { return controller->Session().GameStarted(); }));
+  UIController::Instance().PowerUpInfo()->Show();  // left open through the match
   // The stake of a match on one device leaves the shown wallet, and comes back with the account's figure.
   EXPECT_EQ(app::Game::Instance().PlayerCoins(), coins - 15);
   EXPECT_THAT(NamedEvents("in-game"), ::testing::Contains(nlohmann::json{
@@ -118,6 +120,7 @@ TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
   EndScreen()->OnClickLobby();
   ASSERT_TRUE(RunUntil([] { return Lobby()->IsShown() && !MatchScreen()->IsShown(); }));
   Steps(120);
+  EXPECT_FALSE(UIController::Instance().PowerUpInfo()->IsShown()) << "a dialog of the match stays over the lobby";
   // A match against the computer is played for nothing.
   EXPECT_EQ(app::Game::Instance().PlayerCoins(), coins);
 }
