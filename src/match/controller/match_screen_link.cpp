@@ -1,16 +1,19 @@
 #include "match/controller/match_screen_link.h"
 
+#include "engine/figure/figure.h"
 #include "match/controller/game_controller.h"
 #include "match/controller/match_host.h"
 #include "match/screens/rank_item_ui.h"
 #include "match/ui/screen_analytics.h"
 #include "services/share/native_share.h"
 #include "toolbox/config/game_config.h"
+#include "toolbox/timers/timer_manager.h"
 #include "toolkit/localization/vox_localization.h"
 
 namespace Kestrune::Tumbleyard {
 
 using CorbelEngine::Localization::VoxLocalization;
+namespace timer = ToolBox::Common::Utilities::Timer;
 
 namespace {
 std::string MarketingURL() {
@@ -115,6 +118,20 @@ void MatchScreenLink::ShowEndGame(const std::vector<RankingData>& rows) {
       entry->Hide();
     }
   }
+}
+
+void MatchScreenLink::ShowHomeEffect() {
+  UI::InGameUI* screen = _screen.Get();
+  engine::GameObject* effect = screen != nullptr ? screen->PawnToHomeParticleEffect() : nullptr;
+  if (effect == nullptr) return;
+  effect->SetActive(true);
+  if (auto* burst = effect->GetComponent<engine::figure::Figure>()) burst->State().SetAnimation(1, "animation", false);
+  timer::TimerManager::removeTimer(_homeEffectTimer);
+  engine::Handle<engine::GameObject> shown(effect);
+  _homeEffectTimer = timer::TimerManager::addTimer(timer::TimerType::ONESHOT, timer::TimerClock::REALTIME,
+                                                   kHomeEffectSeconds, {}, [shown](std::int64_t, const std::any&) {
+                                                     if (shown) shown->SetActive(false);
+                                                   });
 }
 
 void MatchScreenLink::CloseMoveSelection() {

@@ -57,7 +57,10 @@ void TokenEventQueue::_arrived(const std::shared_ptr<lg::Player>& mover, int tok
     return;
   }
   _tryKills(*mover, *seat, token);
-  if (reachedHome) _controller.PlaySound("home");
+  if (reachedHome) {
+    _controller.PlaySound("home");
+    _controller.Screen().ShowHomeEffect();
+  }
   _continueTurnAnimation(*mover, *seat, token);
   if (!reachedHome) {
     Log::Info("GameController: _movePawn calling aOnComplete");

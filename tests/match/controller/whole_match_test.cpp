@@ -108,8 +108,11 @@ TEST(MatchOnScene, AComputerMatchEndsOnTheEndScreenWithThePawnsWhereTheRulesSay)
   MatchTable table(world, 11, lg::MatchMode::Computer, MatchTable::Board::MatchScene);
   Kestrune::Tumbleyard::UI::EndGameUI* endScreen = nullptr;
   bool connected = false;
+  bool homeBurst = false;
   for (double t = 0; t < kLimit && (endScreen == nullptr || !endScreen->IsShown() || !table.AtRest()); t += kFrame) {
     table.Step(kFrame);
+    if (connected)
+      homeBurst = homeBurst || table.controller->Screen().Screen()->PawnToHomeParticleEffect()->ActiveSelf();
     if (!connected && table.SignedIn()) {
       connected = true;
       table.Connect(lg::GameType::Classic, 4);
@@ -118,6 +121,7 @@ TEST(MatchOnScene, AComputerMatchEndsOnTheEndScreenWithThePawnsWhereTheRulesSay)
   }
   ASSERT_NE(endScreen, nullptr);
   ASSERT_TRUE(endScreen->IsShown()) << "the match did not come to an end";
+  EXPECT_TRUE(homeBurst) << "no pawn's arrival home was celebrated";
   EXPECT_TRUE(table.Disagreements().empty()) << table.Disagreements().front();
   EXPECT_LT(table.worstDisagreement, kLongestDisagreement)
       << (table.lastDisagreement.empty() ? "" : table.lastDisagreement.front());
