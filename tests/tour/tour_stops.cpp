@@ -303,6 +303,9 @@ std::vector<Stop> TourStops() {
                                               })),
       Tap(OnOwnSeat("Panel/PowerUp/Info"), OnTop("power-up-info")).Saved(),
       Back(OnTop("in-game")),
+      // A tap on the player's own avatar opens the profile over the match.
+      Tap(OnOwnSeat("Panel/Player/Avatar/Info"), OnTop("player-profile")).SavedAs("in-game-profile").SettledAfter(1.5),
+      Back(OnTop("in-game")),
       // The match's menu and its prizes, each dropped from the top bar and closed again.
       Tap(MatchPart("Panel/TopBar/RoundButton"),
           Picture("in-game-menu", MatchPanel(&ui::InGameUI::IsExitPanelOpen, true)))

@@ -1,17 +1,12 @@
 #include "app/game/click_report.h"
 
-#include <string>
-
 #include "engine/core/runtime.h"
-#include "platform/analytics/design_events.h"
-#include "platform/analytics/named_events.h"
+#include "match/ui/screen_analytics.h"
 
 namespace app {
 
 void ReportClick(std::string_view click, std::string_view designEvent) {
-  auto& runtime = engine::Runtime::Current();
-  runtime.Local<platform::analytics::NamedEvents>().Event("user-action", {{"click", std::string(click)}});
-  runtime.Local<platform::analytics::DesignEvents>().DesignEvent(designEvent);
+  Kestrune::Tumbleyard::UI::ReportClick(engine::Runtime::Current(), click, designEvent);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "app/game/click_report.h"
 #include "app/launch/region.h"
 #include "app/signin/login_screen_ui.h"
+#include "app/sound/bg_music.h"
 #include "app/themes/backgrounds.h"
 #include "engine/core/runtime.h"
 #include "gameplay/engine/gameplay_manager.h"
@@ -111,6 +112,8 @@ void Game::OnApplicationQuit() {
   auto* lobby = UIController::Instance().ScreenAt(ScreenSlot::MainMenu);
   if (lobby != nullptr && lobby->IsShown()) lobby->Hide();
 }
+
+void Game::PlayInGameMusic() { BGMusic::Instance().PlayInGameBGMusic(); }
 
 bool Game::IsInLobby() const {
   auto* match = UIController::Instance().ScreenAt(ScreenSlot::InGameUI);

@@ -110,6 +110,12 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
   void SetTheme(int themeId) { _themeID = themeId; }
 
   void PlaySound(std::string_view key, bool loop) override { _sound.PlaySound(key, loop); }
+  bool IsSoundBeingPlayed(std::string_view key) const override { return _sound.IsSoundBeingPlayed(key); }
+  float GetSoundDuration(std::string_view key) const override { return _sound.GetSoundDuration(key); }
+  float GetSoundDurationRemaning(std::string_view key) const override { return _sound.GetSoundDurationRemaning(key); }
+  void Vibrate() override { _sound.Vibrate(); }
+  bool SoundsOn() const override { return _settings.SettingsData().Sounds(); }
+  void PlayInGameMusic() override;
   bool IsInLobby() const override;
   engine::SpriteRef GetFromImageCache(std::string_view url) override { return _imageCache.GetFromImageCache(url); }
   void AddToImageCache(std::string_view url, engine::SpriteRef sprite) override {

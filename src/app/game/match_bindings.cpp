@@ -8,6 +8,8 @@
 #include "app/game/game.h"
 #include "app/game/screen_switch.h"
 #include "app/menus/player_profile_ui.h"
+#include "app/profile/medal_art.h"
+#include "app/profile/profile_rows.h"
 #include "app/sound/bg_music.h"
 #include "engine/core/runtime.h"
 #include "match/controller/game_controller.h"
@@ -50,7 +52,6 @@ void MatchBindings::Launch(const LaunchPlan& plan) {
   ShowVariation(plan.variation);
   // The match screen wakes its board and pawns when first shown, and the connection binds them.
   controller->ShowInGame(false);
-  _game.Profiles().recordMedalBeforeGame();
   if (mode == MatchMode::Private) ShowConnectingOverlay();
   controller->ConnectToGame(plan.variation, {}, plan.bet, plan.seats, plan.teamPlay, plan.isPrivate, plan.region);
   if (mode == MatchMode::Private) return;
@@ -178,6 +179,35 @@ void MatchBindings::RedrawInventory(bool smooth) { _game.UpdateUIForInvetory(smo
 std::int64_t MatchBindings::LocalPlayerReward() {
   GameController* controller = Controller();
   return controller != nullptr ? controller->Ranks().LocalPlayerReward : 0;
+}
+
+void MatchBindings::ShowPlayerProfile(bool isLocal, const std::string& playerId) {
+  _game.Profiles().setupAndShowPlayerProfileScreen(isLocal, playerId);
+}
+
+void MatchBindings::ShowBotProfile(const std::string& playerId, const std::string& nickname,
+                                   const std::string& avatar) {
+  _game.Profiles().setupAndShowFakeBotProfileScreen(playerId, nickname, avatar);
+}
+
+int MatchBindings::BotLevel(const std::string& playerId, const std::string& nickname, const std::string& avatar) {
+  auto bot = _game.Bots().getFakeBotProfile(playerId, nickname, avatar);
+  if (!bot) return 0;
+  auto level = bot->Stats().find("level");
+  return level == bot->Stats().end() ? 0 : level->second;
+}
+
+std::shared_ptr<const engine::figure::FigureData> MatchBindings::MedalForLevel(int level) {
+  return MedalFigure(engine::Runtime::Current(), _game.MedalTable().getMedalIndex(level));
+}
+
+void MatchBindings::recordMedalBeforeGame() { _game.Profiles().recordMedalBeforeGame(); }
+
+void MatchBindings::AskForRatingAfterWin() {
+  // The wins the account counted before this one: the first win asks, the fifth, and every one from
+  // the tenth on.
+  const int wins = getTotalWin(Kestrune::ToolBox::Accounts::AccountManager::LocalPlayer().Stats());
+  if (wins == 0 || wins == 4 || wins >= 9) _return.ShowRatingOnExitToLobby();
 }
 
 bool MatchBindings::HasRated() { return _game.SignInFlow().HasRated(); }

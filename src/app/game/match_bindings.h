@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,12 @@ class MatchBindings final : public Kestrune::Tumbleyard::MatchHost, public Lobby
   float SoundDuration(std::string_view key) const override;
   // The controller fills the end screen itself; nothing of the application changes with it.
   void ShowEndGame(const std::vector<Kestrune::Tumbleyard::RankingData>& /*rows*/) override {}
+  void recordMedalBeforeGame() override;
+  void AskForRatingAfterWin() override;
+  int BotLevel(const std::string& playerId, const std::string& nickname, const std::string& avatar) override;
+  std::shared_ptr<const engine::figure::FigureData> MedalForLevel(int level) override;
+  void ShowPlayerProfile(bool isLocal, const std::string& playerId) override;
+  void ShowBotProfile(const std::string& playerId, const std::string& nickname, const std::string& avatar) override;
   std::int64_t PlayerCoins() const override;
   std::int64_t PlayerGems() const override;
   void setLocalWallet(std::int64_t coins, std::int64_t gems, bool refreshAfterInterval, bool animate) override;

@@ -36,7 +36,11 @@ class FriendsScreenUI : public Kestrune::Tumbleyard::UI::Screen {
   using Action = Kestrune::Tumbleyard::UI::Action;
   using FriendItemUI = Kestrune::Tumbleyard::UI::FriendItemUI;
 
-  FriendsScreenUI() : Screen({.id = "friends", .transitionId = "transition-scale", .blockerFadeId = "blocker-fade"}) {}
+  FriendsScreenUI()
+      : Screen({.id = "friends",
+                .transitionId = "transition-scale",
+                .blockerFadeId = "blocker-fade",
+                .blockerOrder = Kestrune::Tumbleyard::UI::BlockerOrder::Together}) {}
 
   void Awake() override;
   void Show() override;

@@ -26,10 +26,14 @@ std::string_view MedalSpriteName(int medalIndex) {
   return InRange(medalIndex) ? std::string_view(kSprites[static_cast<std::size_t>(medalIndex)]) : std::string_view();
 }
 
-void ShowAnimatedMedal(engine::figure::Figure& figure, int medalIndex) {
-  if (!InRange(medalIndex)) return;
+std::shared_ptr<const engine::figure::FigureData> MedalFigure(engine::Runtime& runtime, int medalIndex) {
+  if (!InRange(medalIndex)) return nullptr;
   const std::string name = "figures/medals/" + std::string(kMedalNames[static_cast<std::size_t>(medalIndex)]);
-  auto data = figure.GetRuntime().Local<engine::Resources>().Figure(name);
+  return runtime.Local<engine::Resources>().Figure(name);
+}
+
+void ShowAnimatedMedal(engine::figure::Figure& figure, int medalIndex) {
+  auto data = MedalFigure(figure.GetRuntime(), medalIndex);
   if (!data) return;
   figure.SetData(std::move(data));
   figure.Initialize(true);

@@ -36,16 +36,20 @@ void GameController::_findScreen() {
 
 void GameController::ShowInGame(bool bFillLocalPlayer) {
   _findScreen();
-  UI::UIController& screens = UI::UIController::Instance();
-  for (UI::ScreenSlot slot : {UI::ScreenSlot::SearchingPlayersDialog, UI::ScreenSlot::ConnectingOverlay,
-                              UI::ScreenSlot::GameOptions, UI::ScreenSlot::MainMenu, UI::ScreenSlot::InGameFriendsUI}) {
-    if (UI::UIBase* other = screens.ScreenAt(slot); other != nullptr && other->IsShown()) other->Hide();
-  }
+  HideIfShown({UI::ScreenSlot::SearchingPlayersDialog, UI::ScreenSlot::ConnectingOverlay, UI::ScreenSlot::GameOptions,
+               UI::ScreenSlot::MainMenu, UI::ScreenSlot::InGameFriendsUI});
   UI::InGameUI* screen = _screen.Screen();
   if (screen != nullptr && screen->IsPrivateCodePanelOpen()) screen->HidePrivateCodePanel();
   if (screen != nullptr && !screen->IsShown()) screen->Show();
   if (bFillLocalPlayer && _gameplay && _gameplay->LocalPlayer()) {
     _binding._fillUIPlayer(Seat(0), _gameplay->LocalPlayer());
+  }
+}
+
+void GameController::HideIfShown(std::initializer_list<UI::ScreenSlot> screens) {
+  UI::UIController& registry = UI::UIController::Instance();
+  for (UI::ScreenSlot slot : screens) {
+    if (UI::UIBase* screen = registry.ScreenAt(slot); screen != nullptr && screen->IsShown()) screen->Hide();
   }
 }
 

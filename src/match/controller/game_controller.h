@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "match/controller/seat_slot.h"
 #include "match/controller/token_event_queue.h"
 #include "match/controller/turn_control.h"
+#include "match/ui/screen_slot.h"
 
 namespace Kestrune::Tumbleyard {
 
@@ -54,6 +56,8 @@ class GameController : public engine::Component, public lg::IGameState {
   }
   // Brings the match screen to the front and, when asked, shows the device's player on seat 0.
   void ShowInGame(bool bFillLocalPlayer);
+  // Each of these screens that is shown goes.
+  static void HideIfShown(std::initializer_list<UI::ScreenSlot> screens);
   void ExitAndShowLobby() { _session.ExitAndShowLobby(); }
   void ExitToLobby() { _session.ExitToLobby(); }
 

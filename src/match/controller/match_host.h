@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/runtime.h"
 #include "match/controller/token_events.h"
+
+namespace engine::figure {
+class FigureData;
+}
 
 namespace Kestrune::Tumbleyard {
 
@@ -33,6 +38,18 @@ class MatchHost {
   virtual float SoundDuration(std::string_view key) const = 0;
   // The end screen with the rows of the ranking that it shows, best first.
   virtual void ShowEndGame(const std::vector<RankingData>& rows) = 0;
+  // The profile screen of a player by account id, the local player's own when `isLocal`, or the
+  // made-up profile of a computer seat.
+  virtual void ShowPlayerProfile(bool isLocal, const std::string& playerId) = 0;
+  virtual void ShowBotProfile(const std::string& playerId, const std::string& nickname, const std::string& avatar) = 0;
+  // The medal the player holds as a match begins, against which its end compares.
+  virtual void recordMedalBeforeGame() = 0;
+  // The level of a computer seat's made-up profile, and the animated medal of a level.
+  virtual int BotLevel(const std::string& playerId, const std::string& nickname, const std::string& avatar) = 0;
+  virtual std::shared_ptr<const engine::figure::FigureData> MedalForLevel(int level) = 0;
+  // The local player has won: the rating prompt waits for the lobby when the player's count of wins
+  // is one of those that ask for it.
+  virtual void AskForRatingAfterWin() = 0;
   // The shown wallet: the account's balances, or the local figures while a change is on its way.
   virtual std::int64_t PlayerCoins() const = 0;
   virtual std::int64_t PlayerGems() const = 0;

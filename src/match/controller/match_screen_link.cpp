@@ -1,14 +1,19 @@
 #include "match/controller/match_screen_link.h"
 
+#include "engine/figure/figure.h"
 #include "match/controller/game_controller.h"
+#include "match/controller/match_host.h"
 #include "match/screens/rank_item_ui.h"
+#include "match/ui/screen_analytics.h"
 #include "services/share/native_share.h"
 #include "toolbox/config/game_config.h"
+#include "toolbox/timers/timer_manager.h"
 #include "toolkit/localization/vox_localization.h"
 
 namespace Kestrune::Tumbleyard {
 
 using CorbelEngine::Localization::VoxLocalization;
+namespace timer = ToolBox::Common::Utilities::Timer;
 
 namespace {
 std::string MarketingURL() {
@@ -42,8 +47,21 @@ void MatchScreenLink::_bindSeatButtons(UI::PlayerUI& seat, int index) {
   seat.SetOnClickInviteCallback([this, index](UI::PlayerUI*) { _controller.Private()._onClickInvite(index); });
   // Only the seats played here show their purchases, and the controller checks whose turn it is.
   seat.SetOnClickPowerUpCallback([this, index] { _controller.Purchases()._OnClickPowerUp(_controller.Seat(index)); });
+  seat.SetOnClickPlayerInfoCallback([this, index](UI::PlayerUI*) { _onPlayerInfo(index); });
   seat.SetOnClickPowerUpInfoCallback([this] { _controller.Purchases()._OnClickPowerUpInfo(); });
   seat.SetOnClickReplayCallback([this] { _controller.Purchases()._OnClickLocalPlayerUndoRollDice(); });
+}
+
+void MatchScreenLink::_onPlayerInfo(int index) {
+  const std::shared_ptr<lg::Player>& player = _controller.Seat(index).LinkedPlayer();
+  MatchHost* host = _controller.Host();
+  // A seat shared on this phone has no account of its own to show.
+  if (!player || host == nullptr || player->Type() == lg::PlayerType::Native) return;
+  if (player->IsBot()) {
+    host->ShowBotProfile(player->UserId(), player->Nickname(), player->Avatar());
+  } else {
+    host->ShowPlayerProfile(_controller.Binding().IsLocalPlayer(*player), player->UserId());
+  }
 }
 
 void MatchScreenLink::AttachDialogs(UI::PowerUpInfo* powerUpInfo, UI::InGameChat* chat) {
@@ -79,6 +97,7 @@ void MatchScreenLink::RegisterUICallbacks() {
     NativeShare::Instance().Share(VoxLocalization::GetValueOf("link_share_message", true) + " - " + MarketingURL(), "",
                                   VoxLocalization::GetValueOf("select_share_app", true), "");
     _controller.callDelayed([this] { _controller.ExitAndShowLobby(); }, 0.5f);
+    UI::ReportClick(engine::Runtime::Current(), "endgame-share", "user-click:endgame:share");
   });
 }
 
@@ -99,6 +118,20 @@ void MatchScreenLink::ShowEndGame(const std::vector<RankingData>& rows) {
       entry->Hide();
     }
   }
+}
+
+void MatchScreenLink::ShowHomeEffect() {
+  UI::InGameUI* screen = _screen.Get();
+  engine::GameObject* effect = screen != nullptr ? screen->PawnToHomeParticleEffect() : nullptr;
+  if (effect == nullptr) return;
+  effect->SetActive(true);
+  if (auto* burst = effect->GetComponent<engine::figure::Figure>()) burst->State().SetAnimation(1, "animation", false);
+  timer::TimerManager::removeTimer(_homeEffectTimer);
+  engine::Handle<engine::GameObject> shown(effect);
+  _homeEffectTimer = timer::TimerManager::addTimer(timer::TimerType::ONESHOT, timer::TimerClock::REALTIME,
+                                                   kHomeEffectSeconds, {}, [shown](std::int64_t, const std::any&) {
+                                                     if (shown) shown->SetActive(false);
+                                                   });
 }
 
 void MatchScreenLink::CloseMoveSelection() {

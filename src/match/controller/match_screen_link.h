@@ -41,9 +41,15 @@ class MatchScreenLink {
   // Shows the end screen with the ranking rows, best first: row a shows the entry of rank a + 1.
   void ShowEndGame(const std::vector<RankingData>& rows);
   void CloseMoveSelection();
+  // The burst over the board's middle when a pawn reaches home, gone again after two seconds.
+  void ShowHomeEffect();
+  static constexpr float kHomeEffectSeconds = 2.0f;
 
  private:
   void _bindSeatButtons(UI::PlayerUI& seat, int index);
+  std::int64_t _homeEffectTimer = -1;
+  // A tap on a seat's player: that player's profile, or a computer seat's made-up one.
+  void _onPlayerInfo(int index);
 
   GameController& _controller;
   engine::Handle<UI::InGameUI> _screen;

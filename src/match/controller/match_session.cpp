@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "match/controller/game_controller.h"
+#include "match/controller/match_analytics.h"
 #include "match/controller/match_host.h"
 #include "match/controller/private_table.h"
+#include "match/screens/in_game_ui.h"
 #include "platform/analytics/design_events.h"
 #include "platform/analytics/named_events.h"
 #include "services/account/account_manager.h"
@@ -32,6 +34,7 @@ void MatchSession::Release() {
 
 void MatchSession::ConnectToGame(lg::GameType aGameType, const std::string& aTableID, std::int32_t aBetAmount,
                                  std::uint8_t aPlayers, bool /*aTeamPlay*/, bool aPrivate, const std::string& aRegion) {
+  if (MatchHost* host = _controller.Host()) host->recordMedalBeforeGame();
   _controller.Screen().ShowWinAmounts(aBetAmount, aPlayers);
   _controller.Events().Clear();
   _controller.Ranks().ResetReward();
@@ -105,6 +108,9 @@ void MatchSession::_onInitialized(bool aReady) {
       if (_ConnectionErrRetryAttempt < DefaultsWhenUnloaded().Generals.ConnectionErrRetryMaxAttempts) return;
       _endRejoins();
       ExitAndShowLobby();
+    } else {
+      // The board stays for its exit button, free of what covered it while it connected.
+      GameController::HideIfShown({UI::ScreenSlot::ConnectingOverlay, UI::ScreenSlot::SearchingPlayersDialog});
     }
     if (host) host->ShowNetworkError("connect_to_game_error");
     return;
@@ -228,15 +234,10 @@ void MatchSession::_jumpToRoomState() {
 }
 
 void MatchSession::_reportStart(std::int32_t bet) {
-  const lg::GameplayManager& gameplay = *_controller.Gameplay();
-  const std::string type = engine::NameOf(_controller.CurrentGameType());
-  const std::string variation = engine::NameOf(gameplay.Type());
-  const int players = gameplay.MaxPlayers();
+  ReportMatchEvent("in-game", *_controller.Gameplay(), _controller.CurrentGameType(), {{"bet", bet}}, bet);
   auto& runtime = engine::Runtime::Current();
   auto& named = runtime.Local<platform::analytics::NamedEvents>();
   auto& design = runtime.Local<platform::analytics::DesignEvents>();
-  named.Event("in-game", {{"type", type}, {"mode", variation}, {"players", players}, {"bet", bet}});
-  design.DesignEvent(fmt::format("in-game:{}:{}:{}", type, variation, players), bet);
   named.Event("vc-used", {{"type", "coins"}, {"used-on", "game-bet"}, {"value", bet}});
   design.ResourceEvent(platform::analytics::ResourceFlow::Sink, "Gold", bet, "game-bet", "bet");
   MatchHost* host = _controller.Host();
@@ -305,6 +306,11 @@ void MatchSession::ExitAndShowLobby() {
   // A second return (the end screen's button just before the engine reports its shutdown) is dropped.
   if (_leaving) return;
   _leaving = true;
+  if (UI::InGameUI* screen = _controller.Screen().Screen()) {
+    if (screen->IsPrivateCodePanelOpen()) screen->HidePrivateCodePanel();
+    screen->closeMoveSelectionUI();
+  }
+  GameController::HideIfShown({UI::ScreenSlot::PowerUpInfo});
   if (MatchHost* host = _controller.Host()) {
     for (const char* sound : {"dice-roll-v2-start", "dice-roll-v2-loop", "dice-roll-v2-end", "dice-roll-v2"}) {
       host->StopSound(sound);

@@ -57,7 +57,10 @@ void TokenEventQueue::_arrived(const std::shared_ptr<lg::Player>& mover, int tok
     return;
   }
   _tryKills(*mover, *seat, token);
-  if (reachedHome) _controller.PlaySound("home");
+  if (reachedHome) {
+    _controller.PlaySound("home");
+    _controller.Screen().ShowHomeEffect();
+  }
   _continueTurnAnimation(*mover, *seat, token);
   if (!reachedHome) {
     Log::Info("GameController: _movePawn calling aOnComplete");
@@ -109,14 +112,14 @@ void TokenEventQueue::_continueTurnAnimation(lg::Player& mover, SeatSlot& seat, 
   std::shared_ptr<lg::Player> current = gameplay.CurrentTurnPlayer();
   bool isCurrent = current && current->Id() == mover.Id();
   if (!_controller.Binding().IsPlayedHere(mover)) {
-    if (mover.HasRolls() && isCurrent) seat.startTurnAnimation(lg::Constants::TurnActionDuration, false, false);
+    if (mover.HasRolls() && isCurrent) seat.startTurnAnimation(lg::Constants::TurnActionDuration, false, false, false);
     return;
   }
   if (lg::GameplayManager::isTokenOnStaticSafe(mover, token)) _controller.PlaySound("pawn-safe");
   _controller.Turns()._enableLocalPlayerPawnSelection();
   if (mover.CanRoll() || gameplay.isMoveAvailable(mover)) {
     if (mover.HasRolls() && !seat.IsTurnArrowActive() && isCurrent) {
-      seat.startTurnAnimation(lg::Constants::TurnActionDuration, false, mover.CanRoll());
+      seat.startTurnAnimation(lg::Constants::TurnActionDuration, false, true, mover.CanRoll());
     }
     return;
   }

@@ -40,9 +40,8 @@ void PlayerUISeat::SetDiceInteractable(bool interactable) {
   if (UI::PlayerUI* seat = _seat.Get()) seat->SetDiceInteractable(interactable);
 }
 
-void PlayerUISeat::StartTurnRing(float duration, bool showArrow, bool resetDiceToZero) {
-  // The seat shakes the phone for the device's own turn: only such a turn shows the arrow.
-  if (UI::PlayerUI* seat = _seat.Get()) seat->startTurnAnimation(duration, showArrow, showArrow, resetDiceToZero, true);
+void PlayerUISeat::StartTurnRing(float duration, bool showArrow, bool vibrate, bool resetDiceToZero) {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->startTurnAnimation(duration, showArrow, vibrate, resetDiceToZero, true);
 }
 
 void PlayerUISeat::StopTurnRing() {
@@ -110,6 +109,14 @@ void PlayerUISeat::ClearPowerUpChoice() {
   if (seat == nullptr) return;
   seat->ResetPowerUpSelection();
   if (seat->PowerUpUIShown()) seat->TogglePowerUpUI();
+}
+
+void PlayerUISeat::SetMedal(std::shared_ptr<const engine::figure::FigureData> medal) {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->SetMedal(std::move(medal));
+}
+
+void PlayerUISeat::PlayXPAnimation() {
+  if (UI::PlayerUI* seat = _seat.Get()) seat->PlayXPAnimation(true);
 }
 
 void PlayerUISeat::ShowChatText(const std::string& text) {

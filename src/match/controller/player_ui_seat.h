@@ -23,7 +23,7 @@ class PlayerUISeat final : public SeatWidget {
   void SetHomeLock(bool locked) override;
   void SetBotOn(bool on) override;
   void SetDiceInteractable(bool interactable) override;
-  void StartTurnRing(float duration, bool showArrow, bool resetDiceToZero) override;
+  void StartTurnRing(float duration, bool showArrow, bool vibrate, bool resetDiceToZero) override;
   void StopTurnRing() override;
   void RollDice() override;
   void ShowDice(int value) override;
@@ -36,6 +36,8 @@ class PlayerUISeat final : public SeatWidget {
   void TogglePowerUpPanel() override;
   void ShakePowerUpChoice() override;
   void ClearPowerUpChoice() override;
+  void PlayXPAnimation() override;
+  void SetMedal(std::shared_ptr<const engine::figure::FigureData> medal) override;
   void ShowChatText(const std::string& text) override;
   void ShowEmoticon(std::shared_ptr<const engine::figure::FigureData> emoticon) override;
 

@@ -153,8 +153,10 @@ void PrivateTable::RegisterUICallbacks() {
       HideFriendsPopup();
       _controller.StartRoutine(SendTableInvite(id));
     });
-    // The profile screen is the lobby's; from the table the popup only closes.
-    popup->SetOnFriendAvatarClickedCallback([](bool, const std::string&) { HideFriendsPopup(); });
+    popup->SetOnFriendAvatarClickedCallback([this](bool isLocal, const std::string& id) {
+      HideFriendsPopup();
+      if (MatchHost* host = _controller.Host()) host->ShowPlayerProfile(isLocal, id);
+    });
   }
 }
 

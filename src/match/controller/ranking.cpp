@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/runtime.h"
 #include "match/controller/game_controller.h"
+#include "match/controller/match_analytics.h"
 #include "match/controller/match_host.h"
+#include "platform/analytics/design_events.h"
+#include "toolbox/config/game_config.h"
 #include "toolbox/logging/log.h"
 
 namespace Kestrune::Tumbleyard {
@@ -24,7 +28,11 @@ void Ranking::_onPlayerRanked(lg::Player& aPlayer, int aRank, int aReward) {
   if (!player) return;
   _addToRankEntry({player, aRank, aReward});
   bool local = _controller.Binding().IsLocalPlayer(aPlayer);
-  if (local) LocalPlayerReward = aReward;
+  if (local) {
+    LocalPlayerReward = aReward;
+    engine::Runtime::Current().Local<platform::analytics::DesignEvents>().ResourceEvent(
+        platform::analytics::ResourceFlow::Source, "Gold", aReward, "game-won", "rank-reward");
+  }
   TokenEventQueue& events = _controller.Events();
   events.Queue({TokenEventType::RANK_DONE, player, seat, 0, 0, false});
   int ranked = static_cast<int>(RankData.size());
@@ -59,11 +67,27 @@ void Ranking::_showEndGame() {
                    [](const RankingData& a, const RankingData& b) { return a.Rank < b.Rank; });
   _endGameShown = true;
   std::vector<RankingData> rows = ShownRows();
-  if (!rows.empty() && _controller.Binding().IsLocalPlayer(*rows.front().Player)) _controller.PlaySound("game-win");
   _controller.Screen().ShowEndGame(rows);
   if (MatchHost* host = _controller.Host()) host->ShowEndGame(rows);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    if (_controller.Binding().IsLocalPlayer(*rows[row].Player)) _reportOwnPlace(row, rows[row]);
+  }
   _controller.Seat(0).stopTurnAnimation();
   _controller.callDelayed([this] { _controller._shutdownGameplay(); }, 1.0f);
+}
+
+void Ranking::_reportOwnPlace(std::size_t row, const RankingData& entry) {
+  const lg::GameplayManager& gameplay = *_controller.Gameplay();
+  const lg::MatchMode mode = _controller.CurrentGameType();
+  if (row > 0) {
+    ReportMatchEvent("game-lost", gameplay, mode, {{"rank", std::int64_t{entry.Rank}}}, entry.Reward);
+    return;
+  }
+  _controller.PlaySound("game-win");
+  std::shared_ptr<GameConfig> config = GameConfig::Config();
+  MatchHost* host = _controller.Host();
+  if (host != nullptr && (!config || config->Generals.ShowRatingOnWin)) host->AskForRatingAfterWin();
+  ReportMatchEvent("game-won", gameplay, mode, {{"reward", std::int64_t{entry.Reward}}}, entry.Reward);
 }
 
 }  // namespace Kestrune::Tumbleyard

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,10 @@ class Ranking {
   std::int32_t LocalPlayerReward = 0;
 
  private:
+  // The local player's own row of the end screen: the win or the loss is reported, and a win may
+  // bring the rating prompt on the way back to the lobby.
+  void _reportOwnPlace(std::size_t row, const RankingData& entry);
+
   GameController& _controller;
   bool _endGameShown = false;
 };

@@ -67,6 +67,7 @@ std::shared_ptr<lg::Player> SeatBinding::_getPlayerFromCorner(lg::Corner corner)
 void SeatBinding::_resetSeat(SeatSlot& seat) {
   seat.Hide();
   seat.SetLinkedPlayer(nullptr);
+  seat.SetMedal(nullptr);
   seat.SetBotOn(false);
   seat.stopTurnAnimation();
   for (UI::LudoPawnController* pawn : seat.Pawns()) {
@@ -139,6 +140,7 @@ void SeatBinding::_fillUIPlayer(SeatSlot& aUIPlayer, const std::shared_ptr<lg::P
   std::string name = aPlayer->Nickname();
   if (personHere && name.empty()) name = accounts::AccountManager::LocalPlayer().Nickname();
   aUIPlayer.SetName(name);
+  _showMedal(aUIPlayer, *aPlayer);
   std::string avatar = aPlayer->Avatar();
   if (personHere && avatar.empty()) avatar = accounts::AccountManager::LocalPlayer().Avatar();
   aUIPlayer.SetAvatarURL(avatar);

@@ -42,6 +42,9 @@ class SeatBinding {
 
  private:
   void _resetSeat(SeatSlot& seat);
+  // The medal of the player's level: a computer seat's from its made-up profile, anyone else's
+  // once the backend has answered, on the seat that asked, whatever it shows by then.
+  void _showMedal(SeatSlot& seat, const lg::Player& player);
   // The seat shows nobody now: searching or inviting before play, hidden once play has begun.
   void _releaseSeat(SeatSlot& seat);
   SeatSlot* _seatAmongOthers(const lg::Player& aPlayer);

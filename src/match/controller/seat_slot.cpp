@@ -75,10 +75,14 @@ void SeatSlot::SetDiceInteractable(bool interactable) {
   if (_widget) _widget->SetDiceInteractable(interactable);
 }
 
-void SeatSlot::startTurnAnimation(float duration, bool showArrow, bool resetDiceToZero) {
+void SeatSlot::SetMedal(std::shared_ptr<const engine::figure::FigureData> medal) {
+  if (_widget) _widget->SetMedal(std::move(medal));
+}
+
+void SeatSlot::startTurnAnimation(float duration, bool showArrow, bool vibrate, bool resetDiceToZero) {
   _ringing = true;
   _turnArrow = showArrow;
-  if (_widget) _widget->StartTurnRing(duration, showArrow, resetDiceToZero);
+  if (_widget) _widget->StartTurnRing(duration, showArrow, vibrate, resetDiceToZero);
 }
 
 void SeatSlot::stopTurnAnimation() {

@@ -52,7 +52,8 @@ class SeatSlot {
   bool DiceInteractable() const { return _diceInteractable; }
   void SetDiceInteractable(bool interactable);
 
-  void startTurnAnimation(float duration, bool showArrow, bool resetDiceToZero);
+  void startTurnAnimation(float duration, bool showArrow, bool vibrate, bool resetDiceToZero);
+  void SetMedal(std::shared_ptr<const engine::figure::FigureData> medal);
   void stopTurnAnimation();
   bool IsTurnArrowActive() const { return _turnArrow; }
   bool IsRinging() const { return _ringing; }

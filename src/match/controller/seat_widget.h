@@ -21,8 +21,11 @@ class SeatWidget {
   virtual void SetAvatarURL(const std::string& url) = 0;
   virtual void SetHomeLock(bool locked) = 0;
   virtual void SetBotOn(bool on) = 0;
+  // No medal hides it.
+  virtual void SetMedal(std::shared_ptr<const engine::figure::FigureData> /*medal*/) {}
   virtual void SetDiceInteractable(bool interactable) = 0;
-  virtual void StartTurnRing(float duration, bool showArrow, bool resetDiceToZero) = 0;
+  // A vibrating ring buzzes the phone and sounds its alarm when little time is left.
+  virtual void StartTurnRing(float duration, bool showArrow, bool vibrate, bool resetDiceToZero) = 0;
   virtual void StopTurnRing() = 0;
   virtual void RollDice() = 0;
   virtual void ShowDice(int value) = 0;
@@ -39,6 +42,9 @@ class SeatWidget {
   virtual void ShakePowerUpChoice() {}
   // Every choice off and an open panel closed.
   virtual void ClearPowerUpChoice() {}
+
+  // The burst of experience that a ranking brings the seat's player.
+  virtual void PlayXPAnimation() {}
 
   // The chat bubbles at the seat.
   virtual void ShowChatText(const std::string& /*text*/) {}

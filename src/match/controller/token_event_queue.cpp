@@ -161,8 +161,10 @@ void TokenEventQueue::_play(const TokenEventData& record) {
       _playKill(record);
       return;
     case TokenEventType::XP: {
-      if (record.EventDataOne >= 0) {
-        if (UI::LudoPawnController* pawn = record.PlayerUI->Pawn(record.EventDataOne)) pawn->PlayXPAnimation(true);
+      if (record.EventDataOne < 0) {
+        if (SeatWidget* widget = record.PlayerUI->Widget()) widget->PlayXPAnimation();
+      } else if (UI::LudoPawnController* pawn = record.PlayerUI->Pawn(record.EventDataOne)) {
+        pawn->PlayXPAnimation(true);
       }
       _controller.callDelayed(end, 1.0f);
       return;

@@ -6,6 +6,7 @@
 #include "gameplay/rules/constants.h"
 #include "match/controller/game_controller.h"
 #include "match/controller/match_host.h"
+#include "match/ui/game_shell.h"
 #include "toolbox/logging/log.h"
 #include "toolbox/timers/timer_manager.h"
 
@@ -62,10 +63,20 @@ void TurnControl::_onTurnBegin(lg::Player& aPlayer) {
           }
           if (later != nullptr) _startTurnOfSeatPlayedHere(*later);
         },
-        0);
+        _rollSoundsStillPlaying(aPlayer));
     return;
   }
-  if (_isCurrent(aPlayer)) seat->startTurnAnimation(lg::Constants::TurnRollDuration, false, aPlayer.CanRoll());
+  if (_isCurrent(aPlayer)) seat->startTurnAnimation(lg::Constants::TurnRollDuration, false, false, aPlayer.CanRoll());
+}
+
+float TurnControl::_rollSoundsStillPlaying(const lg::Player& aPlayer) {
+  // The new turn's call waits until the last roll has been heard out.
+  UI::GameShell* shell = UI::GameShell::Current();
+  if (shell == nullptr) return 0;
+  float wait = 0;
+  if (aPlayer.LastRoll() == lg::Constants::DiceRollRepeat) wait += shell->GetSoundDurationRemaning("roll-six");
+  if (shell->IsSoundBeingPlayed("dice-roll-v2")) wait += shell->GetSoundDurationRemaning("dice-roll-v2");
+  return wait;
 }
 
 void TurnControl::_startTurnOfSeatPlayedHere(SeatSlot& seat) {
@@ -73,8 +84,9 @@ void TurnControl::_startTurnOfSeatPlayedHere(SeatSlot& seat) {
   if (!_controller.IsConnected() || !player) return;
   if (!seat.IsTurnArrowActive()) {
     _controller.PlaySound("player-turn");
+    if (UI::GameShell* shell = UI::GameShell::Current()) shell->Vibrate();
     if (_isCurrent(*player)) {
-      seat.startTurnAnimation(lg::Constants::TurnRollDuration, player->CanRoll(), player->CanRoll());
+      seat.startTurnAnimation(lg::Constants::TurnRollDuration, player->CanRoll(), true, player->CanRoll());
     }
   }
   if (seat.IsTurnArrowActive() && !seat.BotOn()) {
@@ -203,10 +215,10 @@ void TurnControl::_showRoll(SeatSlot& seat, const RollShown& roll) {
   if (!player->CanRoll()) {
     seat.stopTurnAnimation();
     if (gameplay->isMoveAvailable(*player) && connected && current) {
-      seat.startTurnAnimation(lg::Constants::TurnActionDuration, false, false);
+      seat.startTurnAnimation(lg::Constants::TurnActionDuration, false, playedHere, false);
     }
   } else if (connected && current) {
-    seat.startTurnAnimation(lg::Constants::TurnRollDuration, playedHere, true);
+    seat.startTurnAnimation(lg::Constants::TurnRollDuration, playedHere, playedHere, true);
   }
   if (!playedHere) return;
   _controller.Purchases().RefreshUndoButton(*player);

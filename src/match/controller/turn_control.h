@@ -42,6 +42,8 @@ class TurnControl {
 
  private:
   void _startTurnOfSeatPlayedHere(SeatSlot& seat);
+  // Seconds until the sounds of the player's last roll have ended.
+  static float _rollSoundsStillPlaying(const lg::Player& aPlayer);
   struct RollShown {
     int value = 0;
     bool byTimeout = false;  // made by the roll time-out, or so close to it that it counts as such

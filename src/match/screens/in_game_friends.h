@@ -31,7 +31,10 @@ class InGameFriends : public Screen {
   using AvatarCallback = std::function<void(bool, std::string)>;
 
   InGameFriends()
-      : Screen({.id = "ingame-friends", .transitionId = "transition-scale", .blockerFadeId = "blocker-fade"}) {}
+      : Screen({.id = "ingame-friends",
+                .transitionId = "transition-scale",
+                .blockerFadeId = "blocker-fade",
+                .blockerOrder = BlockerOrder::Together}) {}
 
   void Awake() override;
   void Show() override;

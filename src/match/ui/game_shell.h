@@ -28,6 +28,8 @@ class GameShell {
   // such thing keeps these answers: nothing plays, nothing lasts, nothing shakes.
   virtual bool IsSoundBeingPlayed(std::string_view /*key*/) const { return false; }
   virtual float GetSoundDuration(std::string_view /*key*/) const { return 0; }
+  // What is left to hear of the key's sound that started first, or 0 when none plays.
+  virtual float GetSoundDurationRemaning(std::string_view /*key*/) const { return 0; }
   virtual void Vibrate() {}
   // The player's sound setting, and the music of a match, which plays only while it is on.
   virtual bool SoundsOn() const { return false; }

@@ -22,4 +22,9 @@ void ReportScreenTime(engine::Runtime& runtime, std::string_view screenId, std::
   runtime.Local<DesignEvents>().DesignEvent("screen-time:" + std::string(screenId), double{1.0} * secondsSpent);
 }
 
+void ReportClick(engine::Runtime& runtime, std::string_view click, std::string_view designEvent) {
+  runtime.Local<NamedEvents>().Event("user-action", {{"click", std::string(click)}});
+  runtime.Local<DesignEvents>().DesignEvent(designEvent);
+}
+
 }  // namespace Kestrune::Tumbleyard::UI

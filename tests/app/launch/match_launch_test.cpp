@@ -8,14 +8,21 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game/game.h"
+#include "app/sound/bg_music.h"
 #include "app/support/app_window.h"
 #include "match/controller/game_controller.h"
 #include "match/screens/end_game_ui.h"
 #include "match/screens/in_game_ui.h"
+#include "match/screens/power_up_info.h"
+#include "match/ui/connecting_screen.h"
+#include "match/ui/message_dialog.h"
 #include "match/ui/ui_controller.h"
+#include "platform/device/vibrator.h"
+#include "toolkit/localization/vox_localization.h"
 
 namespace {
 
+using CorbelEngine::Localization::VoxLocalization;
 using Kestrune::Tumbleyard::GameController;
 using Kestrune::Tumbleyard::UI::UIController;
 
@@ -36,13 +43,22 @@ class MatchLaunch : public app_testing::AppWindow {
     auto* label = amount != nullptr ? amount->GetComponent<engine::ui::Label>() : nullptr;
     return label != nullptr ? label->Text() : "no amount in the row " + std::string(row);
   }
-  // The parameters of every named analytics event of that name so far.
-  std::vector<nlohmann::json> NamedEvents(std::string_view name) const {
+  // Every analytics record so far for which the test holds.
+  template <class Test>
+  std::vector<nlohmann::json> AnalyticsRecords(Test test) const {
     std::ifstream in(folder / "analytics.jsonl");
     std::vector<nlohmann::json> found;
     for (std::string line; std::getline(in, line);) {
       auto record = nlohmann::json::parse(line, nullptr, false);
-      if (record.is_object() && record.value("name", "") == name) found.push_back(record["parameters"]);
+      if (record.is_object() && test(record)) found.push_back(record);
+    }
+    return found;
+  }
+  // The parameters of every named analytics event of that name so far.
+  std::vector<nlohmann::json> NamedEvents(std::string_view name) const {
+    std::vector<nlohmann::json> found;
+    for (auto& record : AnalyticsRecords([name](const nlohmann::json& r) { return r.value("name", "") == name; })) {
+      found.push_back(record["parameters"]);
     }
     return found;
   }
@@ -64,6 +80,7 @@ TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
   auto* controller = runtime->FindObjectOfType<GameController>(true);
   ASSERT_NE(controller, nullptr);
   EXPECT_FALSE(Lobby()->IsShown());
+  EXPECT_EQ(app::BGMusic::Instance().GetCurrentlyPlayingBGMusic(), "sounds/music-match") << "a match has its own music";
 
   // Two seats at the table of 15: the winner takes both stakes, and there is no second prize.
   EXPECT_EQ(PrizeText("First"), "Win 30");
@@ -71,6 +88,7 @@ TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
   EXPECT_FALSE(PrizeRow("Second")->ActiveSelf());
 
   ASSERT_TRUE(RunUntil([controller] { return controller->Session().GameStarted(); }));
+  UIController::Instance().PowerUpInfo()->Show();  // left open through the match
   // The stake of a match on one device leaves the shown wallet, and comes back with the account's figure.
   EXPECT_EQ(app::Game::Instance().PlayerCoins(), coins - 15);
   EXPECT_THAT(NamedEvents("in-game"), ::testing::Contains(nlohmann::json{
@@ -81,12 +99,41 @@ TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
   ASSERT_TRUE(PlayUntil([] { return EndScreen() != nullptr && EndScreen()->IsShown(); }, std::chrono::hours(1)))
       << "game time: " << clock->Seconds() << " s; " << TurnHolder(*controller);
   EXPECT_FALSE(controller->Ranks().RankData.empty());
+  EXPECT_GT(runtime->Local<platform::device::Vibrator>().Count(), 0) << "the player's turns buzz the phone";
+  // The end is reported once, as the player's win or loss, and the prize as currency won.
+  const std::vector<nlohmann::json> won = NamedEvents("game-won");
+  const std::vector<nlohmann::json> lost = NamedEvents("game-lost");
+  ASSERT_EQ(won.size() + lost.size(), 1U);
+  const nlohmann::json& result = won.empty() ? lost.front() : won.front();
+  EXPECT_EQ(result["type"], "Computer");
+  EXPECT_EQ(result["mode"], "Classic");
+  EXPECT_EQ(result["players"], 2);
+  if (!lost.empty()) {
+    EXPECT_EQ(lost.front()["rank"], 2);
+  }
+  EXPECT_EQ(AnalyticsRecords([](const nlohmann::json& r) {
+              return r.value("kind", "") == "resource" && r.value("itemId", "") == "rank-reward" &&
+                     r.value("flow", "") == "source" && r.value("currency", "") == "Gold";
+            }).size(),
+            1U);
 
   EndScreen()->OnClickLobby();
   ASSERT_TRUE(RunUntil([] { return Lobby()->IsShown() && !MatchScreen()->IsShown(); }));
   Steps(120);
+  EXPECT_FALSE(UIController::Instance().PowerUpInfo()->IsShown()) << "a dialog of the match stays over the lobby";
   // A match against the computer is played for nothing.
   EXPECT_EQ(app::Game::Instance().PlayerCoins(), coins);
+}
+
+TEST_F(MatchLaunch, ATableThatCannotBeReachedLeavesTheBoardFreeForItsExitButton) {
+  SignInToLobby();
+  app::Game::Instance().Match()._joinTable(100, "no-such-table", 2, Kestrune::Ludo::Gameplay::GameType::Classic);
+  auto* overlay = UIController::Instance().ConnectingOverlay();
+  auto* dialog = UIController::Instance().MessageDialog();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsShown(); })) << "the failure was never told";
+  EXPECT_EQ(dialog->Message(), VoxLocalization::GetValueOf("connect_to_game_error", true));
+  ASSERT_TRUE(RunUntil([overlay] { return !overlay->IsShown(); })) << "the overlay stays over the board";
+  EXPECT_TRUE(MatchScreen()->IsShown());
 }
 
 }  // namespace

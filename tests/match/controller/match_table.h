@@ -33,17 +33,22 @@ class RecordingSeat final : public engine::Component, public mt::SeatWidget {
   void SetHomeLock(bool /*locked*/) override {}
   void SetBotOn(bool /*on*/) override {}
   void SetDiceInteractable(bool /*interactable*/) override {}
-  void StartTurnRing(float /*duration*/, bool /*showArrow*/, bool /*resetDiceToZero*/) override {}
+  void StartTurnRing(float /*duration*/, bool showArrow, bool vibrate, bool /*resetDiceToZero*/) override {
+    if (vibrate && !showArrow) ++buzzingRingsWithoutArrow;
+  }
   void StopTurnRing() override {}
   void RollDice() override {}
   void ShowDice(int value) override { face = value; }
   void ShowAvailableRolls(const std::vector<int>& /*rolls*/) override {}
+  void PlayXPAnimation() override { ++rankingBursts; }
 
   bool shown = false;
   bool searching = false;
   bool invite = false;
   std::string name;
   int face = 0;
+  int rankingBursts = 0;
+  int buzzingRingsWithoutArrow = 0;  // the rings of a move to choose, which warn as a roll's do
 };
 
 // The application above the match, as far as a match reaches it.
@@ -60,6 +65,23 @@ class RecordingHost final : public mt::MatchHost {
   std::string FriendToChallenge() const override { return friendToChallenge; }
   float SoundDuration(std::string_view /*key*/) const override { return 0.3f; }
   void ShowEndGame(const std::vector<mt::RankingData>& rows) override { endRows = rows; }
+  void recordMedalBeforeGame() override { ++medalsRecorded; }
+  void AskForRatingAfterWin() override { ++ratingAsks; }
+  int BotLevel(const std::string& /*playerId*/, const std::string& /*nickname*/,
+               const std::string& /*avatar*/) override {
+    return 7;
+  }
+  std::shared_ptr<const engine::figure::FigureData> MedalForLevel(int level) override {
+    medalLevels.push_back(level);
+    return nullptr;
+  }
+  void ShowPlayerProfile(bool isLocal, const std::string& playerId) override {
+    profilesShown.push_back((isLocal ? "own:" : "player:") + playerId);
+  }
+  void ShowBotProfile(const std::string& playerId, const std::string& /*nickname*/,
+                      const std::string& /*avatar*/) override {
+    profilesShown.push_back("bot:" + playerId);
+  }
   std::int64_t PlayerCoins() const override { return coins; }
   std::int64_t PlayerGems() const override { return gems; }
   void setLocalWallet(std::int64_t newCoins, std::int64_t newGems, bool /*refresh*/, bool /*animate*/) override {
@@ -77,6 +99,10 @@ class RecordingHost final : public mt::MatchHost {
   bool invited = false;
   std::string friendToChallenge;
   int returnsToLobby = 0;
+  int ratingAsks = 0;
+  int medalsRecorded = 0;
+  std::vector<std::string> profilesShown;
+  std::vector<int> medalLevels;  // the level of every medal asked for
   std::int64_t coins = 1000;
   std::int64_t gems = 50;
   bool languageReported = false;

@@ -78,6 +78,10 @@ TEST_P(WholeMatch, EndsWithTheBoardInStepAndEveryKillShownOnce) {
         << "devices of one table saw different kills";
     ASSERT_FALSE(table.host.endRows.empty());
     EXPECT_EQ(table.host.endRows.front().Rank, 1);
+    const bool won = table.controller->Binding().IsLocalPlayer(*table.host.endRows.front().Player);
+    EXPECT_EQ(table.host.ratingAsks, won ? 1 : 0) << "only a win may ask for a rating";
+    EXPECT_GE(table.seats[0]->rankingBursts, 1) << "the experience of the player's ranking shows at the seat";
+    EXPECT_GT(table.seats[0]->buzzingRingsWithoutArrow, 0) << "the time to choose a move warns the player too";
     EXPECT_EQ(table.host.returnsToLobby, 1);
     EXPECT_TRUE(table.host.errors.empty()) << table.host.errors.front();
     EXPECT_EQ(table.host.coins, 1000 - 100) << "the stake leaves the shown wallet once";
@@ -104,8 +108,11 @@ TEST(MatchOnScene, AComputerMatchEndsOnTheEndScreenWithThePawnsWhereTheRulesSay)
   MatchTable table(world, 11, lg::MatchMode::Computer, MatchTable::Board::MatchScene);
   Kestrune::Tumbleyard::UI::EndGameUI* endScreen = nullptr;
   bool connected = false;
+  bool homeBurst = false;
   for (double t = 0; t < kLimit && (endScreen == nullptr || !endScreen->IsShown() || !table.AtRest()); t += kFrame) {
     table.Step(kFrame);
+    if (connected)
+      homeBurst = homeBurst || table.controller->Screen().Screen()->PawnToHomeParticleEffect()->ActiveSelf();
     if (!connected && table.SignedIn()) {
       connected = true;
       table.Connect(lg::GameType::Classic, 4);
@@ -114,6 +121,7 @@ TEST(MatchOnScene, AComputerMatchEndsOnTheEndScreenWithThePawnsWhereTheRulesSay)
   }
   ASSERT_NE(endScreen, nullptr);
   ASSERT_TRUE(endScreen->IsShown()) << "the match did not come to an end";
+  EXPECT_TRUE(homeBurst) << "no pawn's arrival home was celebrated";
   EXPECT_TRUE(table.Disagreements().empty()) << table.Disagreements().front();
   EXPECT_LT(table.worstDisagreement, kLongestDisagreement)
       << (table.lastDisagreement.empty() ? "" : table.lastDisagreement.front());
