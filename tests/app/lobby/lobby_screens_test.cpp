@@ -3,19 +3,30 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game/common_dialogs.h"
 #include "app/game/game.h"
+#include "app/lobby/friends_screen_ui.h"
 #include "app/lobby/main_menu_ui.h"
+#include "app/menus/player_profile_ui.h"
 #include "app/options/game_info.h"
 #include "app/options/game_options.h"
+#include "app/shop/iap_screen_ui.h"
 #include "app/signin/login_screen_ui.h"
+#include "app/spin/lucky_spin_ui.h"
+#include "app/spin/orvanta_data.h"
 #include "app/support/app_window.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
+#include "match/screens/friend_item_ui.h"
 #include "match/ui/back_button_handler.h"
 #include "match/ui/message_dialog.h"
 #include "match/ui/ui_controller.h"
+#include "server/store/database.h"
 #include "services/account/account_manager.h"
+#include "services/deeplinks/branch_io_manager.h"
+#include "services/notifications/notification_entries.h"
+#include "services/push/one_signal_manager.h"
 #include "toolbox/util/misc_utility.h"
 #include "toolkit/localization/vox_localization.h"
 
@@ -24,6 +35,8 @@ namespace {
 using Kestrune::Ludo::Gameplay::GameType;
 using Kestrune::Ludo::Gameplay::MatchMode;
 using Kestrune::ToolBox::Accounts::AccountManager;
+using Kestrune::ToolBox::Services::BranchIOManager;
+using Kestrune::ToolBox::Services::OneSignalManager;
 using Kestrune::Tumbleyard::UI::UIController;
 
 // From the first scene through sign-in to the lobby, and from there through the options and the
@@ -168,6 +181,23 @@ TEST_F(LobbyScreens, PrivateTablesAskAnAccountWithoutSocialSignInToSignInFirst) 
   Click("message-dialog.message-dialog-red");
   EXPECT_FALSE(UIController::Instance().MessageDialog()->IsShown());
   EXPECT_TRUE(Lobby()->IsShown());
+}
+
+TEST_F(LobbyScreens, TheSignedInPlayerIsNamedToThePushAndDeepLinkServices) {
+  SignInToLobby();
+  const std::string id = AccountManager::LocalPlayer().Id();
+  EXPECT_TRUE(RunUntil([&] { return BranchIOManager::Instance().m_id() == id; }));
+  const std::string pushId = OneSignalManager::Instance().m_playerUID();
+  ASSERT_FALSE(pushId.empty());
+  auto store = server::store::Database::Open(world.DataFolder() / "backend.sqlite");
+  const auto tag = [&](std::string_view name) {
+    auto query = store->Prepare("SELECT value FROM push_tags WHERE device_id = ?1 AND name = ?2");
+    query.Bind(1, pushId).Bind(2, name);
+    return query.Step() ? query.Text(0) : std::string();
+  };
+  EXPECT_TRUE(RunUntil([&] { return !tag("uid").empty(); }));
+  EXPECT_EQ(tag("uid"), id);
+  EXPECT_EQ(tag("accountType"), "googleplay");
 }
 
 }  // namespace
