@@ -6,11 +6,13 @@
 #include "app/game/common_dialogs.h"
 #include "app/game/game.h"
 #include "app/lobby/main_menu_ui.h"
+#include "app/menus/player_profile_ui.h"
 #include "app/options/game_info.h"
 #include "app/options/game_options.h"
 #include "app/profile/player_level.h"
 #include "app/shop/booster_display.h"
 #include "app/spin/lucky_spin_ui.h"
+#include "match/controller/game_controller.h"
 #include "match/screens/in_game_chat.h"
 #include "match/screens/in_game_ui.h"
 #include "match/ui/ui_controller.h"
@@ -71,13 +73,22 @@ void Game::_RegisterMenuCallbacks() {
       ReportClick("ingame-exittolobby", "user-click:in-game:exittolobby");
       _match.LeaveMatchScreen();
     });
-    match->SetOnClickGameRulesCallback([this] { SetupAndShowGameInfo(true); });
+    // The rules of the match being played, which an invitation or a pin may have chosen, not the options screen.
+    match->SetOnClickGameRulesCallback([this] {
+      const auto* controller = _match.Controller();
+      if (controller != nullptr && controller->IsConnected()) {
+        SetupAndShowGameInfo(controller->Gameplay()->Type(), true);
+        return;
+      }
+      SetupAndShowGameInfo(true);
+    });
     match->SetOnClickResumeCallback([match = engine::Handle<Kestrune::Tumbleyard::UI::InGameUI>(match)] {
       ReportClick("ingame-resume", "user-click:in-game:resume");
       if (auto* shown = match.Get()) shown->CloseExitPanel();
     });
     // The in-match chat.
     match->SetOnClickOpenChatCallback([] {
+      ReportClick("ingame-chat", "user-click:in-game:chat");
       if (auto* chat = UIController::Instance().InGameChat()) chat->Show();
     });
   }
@@ -145,6 +156,7 @@ void Game::SetupAndShowGameInfo(Variation aVariation, bool bFromInGame) {
 }
 
 void Game::ShowConnectingScreenAndJoin(std::int64_t bet) {
+  ReportClick("gameoptions-play", "user-click:gameoptions:play");
   const auto config = Kestrune::Tumbleyard::GameConfig::Config();
   LaunchRequest request;
   request.mode = _CurrentGameType;

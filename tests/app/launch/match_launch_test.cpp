@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game/game.h"
+#include "app/options/game_info.h"
 #include "app/support/app_window.h"
 #include "match/controller/game_controller.h"
 #include "match/screens/end_game_ui.h"
@@ -73,6 +74,7 @@ TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
   ASSERT_TRUE(RunUntil([controller] { return controller->Session().GameStarted(); }));
   // The stake of a match on one device leaves the shown wallet, and comes back with the account's figure.
   EXPECT_EQ(app::Game::Instance().PlayerCoins(), coins - 15);
+  EXPECT_THAT(NamedEvents("user-action"), ::testing::Contains(nlohmann::json{{"click", "gameoptions-play"}}));
   EXPECT_THAT(NamedEvents("in-game"), ::testing::Contains(nlohmann::json{
                                           {"type", "Computer"}, {"mode", "Classic"}, {"players", 2}, {"bet", 15}}));
 
@@ -87,6 +89,29 @@ TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
   Steps(120);
   // A match against the computer is played for nothing.
   EXPECT_EQ(app::Game::Instance().PlayerCoins(), coins);
+}
+
+TEST_F(MatchLaunch, TheMatchScreensRulesFollowTheTableAndItsChatButtonIsReported) {
+  SignInToLobby();
+  Click("main-menu.main-menu-computer");
+  Choose("game-options.opt-master");
+  Click("game-options.game-options-play");
+  ASSERT_TRUE(RunUntil([] { return MatchScreen() != nullptr && MatchScreen()->IsShown(); }));
+  auto* controller = runtime->FindObjectOfType<GameController>(true);
+  ASSERT_NE(controller, nullptr);
+  ASSERT_TRUE(RunUntil([controller] { return controller->IsConnected(); }));
+  // The options screen behind the board no longer names the variation at the table.
+  Choose("game-options.opt-classic");
+
+  MatchScreen()->OnClickGameRulesInfo();
+  Steps(30);
+  auto* rules = UIController::Instance().GameInfo<app::GameInfo>();
+  ASSERT_TRUE(rules->IsShown());
+  EXPECT_TRUE(rules->MasterTab());
+  EXPECT_FALSE(rules->ClassicTab());
+
+  MatchScreen()->OnClickOpenChat();
+  EXPECT_THAT(NamedEvents("user-action"), ::testing::Contains(nlohmann::json{{"click", "ingame-chat"}}));
 }
 
 }  // namespace
