@@ -172,13 +172,16 @@ void Game::ShowConnectingScreenAndJoin(std::int64_t bet) {
 }
 
 void Game::UpdateUIForInvetory(bool smooth) {
-  if (auto* lobby = Lobby()) {
-    ShowXPBoosterState(*lobby);
+  auto* lobby = Lobby();
+  ShowXPBoosterState(lobby, UIController::Instance().PlayerProfileUI<PlayerProfileUI>());
+  if (lobby != nullptr) {
     lobby->SetCoinBalance(PlayerCoins(), smooth);
     lobby->SetGemBalance(PlayerGems(), smooth);
   }
   if (auto* match = UIController::Instance().InGameUI()) match->SetGems(PlayerGems());
   if (auto* spin = UIController::Instance().LuckySpin<LuckySpinUI>()) spin->UpdateSpinUI();
+  // Its unlock progress counts coins and boosters too.
+  _characters.RefreshIfShown();
 }
 
 void Game::FillLobby() {
