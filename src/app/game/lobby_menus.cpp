@@ -191,11 +191,17 @@ void Game::FillLobby() {
   lobby->SetPlayerName(player.Nickname());
   lobby->SetPlayerAvatarURL(player.Avatar());
   lobby->SetBGImage(BackgroundFor("MainMenu-00"));
-  const LevelFigures level = LevelFiguresOf(player.Stats());
-  lobby->SetPlayerLevel(level.level);
-  lobby->SetLevelProgress(level.progress);
-  lobby->SetMedal(_medals.getMedalIndex(level.level));
+  SetMainMenuLevelAndXP(false);
   UpdateUIForInvetory(false);
+}
+
+void Game::SetMainMenuLevelAndXP(bool bSmoothIncrement) {
+  auto* lobby = Lobby();
+  if (lobby == nullptr) return;
+  const LevelFigures level = LevelFiguresOf(AccountManager::LocalPlayer().Stats());
+  lobby->SetPlayerLevel(level.level, bSmoothIncrement);
+  lobby->SetMedal(_medals.getMedalIndex(level.level));
+  lobby->SetLevelProgress(level.progress, bSmoothIncrement && level.animatable);
 }
 
 }  // namespace app

@@ -183,6 +183,24 @@ TEST_F(LobbyScreens, PrivateTablesAskAnAccountWithoutSocialSignInToSignInFirst) 
   EXPECT_TRUE(Lobby()->IsShown());
 }
 
+TEST_F(LobbyScreens, BackFromAMatchTheLobbyCountsUpToTheRewardAndSlidesTheLevelBar) {
+  SignInToLobby();
+  app::Game& game = TheGame();
+  const std::int64_t reward = 1000000;
+  const std::string before = Lobby()->CoinText();
+  game.Wallet().setLocalWallet(game.PlayerCoins() + reward, game.PlayerGems(), false, true);
+  game.Match().RefreshProfileViews();
+  Lobby()->SetLevelProgress(0.75f, true);
+  Steps(2);
+  // Still on the way: neither the balance nor the bar has jumped to its end.
+  EXPECT_NE(Lobby()->CoinText(), Shown(game.PlayerCoins()));
+  EXPECT_NE(Lobby()->CoinText(), before);
+  EXPECT_LT(Lobby()->LevelProgress(), 0.75f);
+  Steps(120);
+  EXPECT_EQ(Lobby()->CoinText(), Shown(game.PlayerCoins()));
+  EXPECT_FLOAT_EQ(Lobby()->LevelProgress(), 0.75f);
+}
+
 TEST_F(LobbyScreens, TheSignedInPlayerIsNamedToThePushAndDeepLinkServices) {
   SignInToLobby();
   const std::string id = AccountManager::LocalPlayer().Id();
