@@ -201,6 +201,36 @@ TEST_F(LobbyScreens, BackFromAMatchTheLobbyCountsUpToTheRewardAndSlidesTheLevelB
   EXPECT_FLOAT_EQ(Lobby()->LevelProgress(), 0.75f);
 }
 
+TEST_F(LobbyScreens, APushThatNamesAScreenOpensItAndAFriendsAvatarOpensTheirProfile) {
+  SignInToLobby();
+  const auto openScreen = [](std::string screen, std::string tab) {
+    Kestrune::Tumbleyard::NotificationList pending{
+        std::make_shared<Kestrune::Tumbleyard::OpenScreenNotificationEntry>(100, screen, tab)};
+    TheGame().Tables().onPushNotificationRecieved(pending);
+  };
+  using Kestrune::Tumbleyard::IAPType;
+  const std::pair<const char*, IAPType> tabs[] = {
+      {"gems", IAPType::GEMS}, {"xp_booster", IAPType::XP_BOOSTER}, {"gold", IAPType::GOLD}, {"chips", IAPType::GOLD}};
+  auto* shop = UIController::Instance().IAPScreen<app::IAPScreenUI>();
+  for (const auto& [tab, type] : tabs) {
+    openScreen("iap", tab);
+    ASSERT_TRUE(RunUntil([shop] { return shop->IsShown(); })) << tab;
+    EXPECT_EQ(shop->CurrentType(), type) << tab;
+    shop->Hide();
+    Steps(30);
+  }
+  openScreen("lucky_spin", "");
+  EXPECT_TRUE(RunUntil([] { return UIController::Instance().LuckySpin<app::LuckySpinUI>()->IsShown(); }));
+  UIController::Instance().LuckySpin<app::LuckySpinUI>()->Hide();
+  Steps(30);
+
+  engine::GameObject& row = runtime->CreateObject("Friend");
+  auto& friendRow = row.AddComponent<Kestrune::Tumbleyard::UI::FriendItemUI>();
+  friendRow.SetPlayerID(AccountManager::LocalPlayer().Id());
+  UIController::Instance().FriendsScreen<app::FriendsScreenUI>()->OnFriendAvatarClicked(friendRow);
+  EXPECT_TRUE(RunUntil([] { return UIController::Instance().PlayerProfileUI<app::PlayerProfileUI>()->IsShown(); }));
+}
+
 TEST_F(LobbyScreens, TheSignedInPlayerIsNamedToThePushAndDeepLinkServices) {
   SignInToLobby();
   const std::string id = AccountManager::LocalPlayer().Id();
