@@ -16,7 +16,6 @@
 #include "services/account/account_manager.h"
 #include "services/notifications/push_notification_manager.h"
 #include "services/push/one_signal_manager.h"
-#include "services/social/facebook_manager.h"
 #include "toolbox/config/game_config.h"
 #include "toolbox/logging/log.h"
 #include "toolkit/localization/vox_localization.h"
@@ -142,9 +141,7 @@ void PrivateTables::_setupAndShowChallengeGameOptions(const std::string& a_strOt
 
 void PrivateTables::_customInviteFacebookFriends() {
   ReportClick("friends-add", "user-click:friends:add");
-  const std::vector<std::string> filters{"app_non_users"};
-  accounts::FacebookManager::appRequest(Text("fb_custom_invite_message"), nullptr, &filters, nullptr, std::nullopt, "",
-                                        "Tumbleyard", nullptr);
+  _game.Characters().SendInvitation();
 }
 
 bool PrivateTables::onPushNotificationRecieved(NotificationList& a_lstNotifications) {
