@@ -231,6 +231,18 @@ TEST_F(LobbyScreens, APushThatNamesAScreenOpensItAndAFriendsAvatarOpensTheirProf
   EXPECT_TRUE(RunUntil([] { return UIController::Instance().PlayerProfileUI<app::PlayerProfileUI>()->IsShown(); }));
 }
 
+TEST_F(LobbyScreens, TheSignInBonusWaitsForTheLobby) {
+  SignInToLobby();
+  auto* dialog = UIController::Instance().MessageDialog();
+  app::CommonDialogs::showGeneticErrorMessage("login_error");
+  ASSERT_TRUE(dialog->IsShown());
+  TheGame().Spinning().OnBonus(*app::OrvantaData::Parse(R"({"bonus": {"fb": 2500}})"));
+  ASSERT_TRUE(RunUntil([dialog] { return !dialog->PendingMessages().empty(); }));
+  const auto& bonus = dialog->PendingMessages().back();
+  EXPECT_EQ(bonus.Title, CorbelEngine::Localization::VoxLocalization::GetValueOf("free_gold_ttl", true));
+  EXPECT_TRUE(bonus.ForLobbyOnly);
+}
+
 TEST_F(LobbyScreens, TheSignedInPlayerIsNamedToThePushAndDeepLinkServices) {
   SignInToLobby();
   const std::string id = AccountManager::LocalPlayer().Id();
