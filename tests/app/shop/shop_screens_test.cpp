@@ -186,6 +186,8 @@ TEST_F(ShopScreens, ASecondBoosterIsRefusedWhileTheFirstRunsButOtherPacksAreNot)
   Lobby()->OnClickPlayerProfile();
   auto* profile = UIController::Instance().PlayerProfileUI<app::PlayerProfileUI>();
   EXPECT_TRUE(RunUntil([profile] { return profile->IsShown() && profile->XPBonusShown(); }));
+  Steps(60);
+  Shot("profile-booster");
 }
 
 TEST_F(ShopScreens, AShopWaitingForACatalogueThatFailsClosesWithTheErrorDialog) {
