@@ -22,14 +22,14 @@ std::string Text(std::string_view key) { return key.empty() ? std::string() : Vo
 
 void CommonDialogs::Show(std::string_view titleKey, std::string message, std::string_view redKey,
                          std::function<void()> red, std::string_view greenKey, std::function<void()> green,
-                         bool redDefault) {
+                         bool redDefault, bool lobbyOnly) {
   auto* dialog = UIController::Instance().MessageDialog();
   if (dialog == nullptr) {
     Log::Error("GAME: DIALOG: No message dialog for => {0}", titleKey);
     return;
   }
   dialog->SetDataAndShow(Text(titleKey), nullptr, std::move(message), Text(redKey), std::move(red), Text(greenKey),
-                         std::move(green), redDefault, false);
+                         std::move(green), redDefault, lobbyOnly);
 }
 
 void CommonDialogs::showGeneticErrorMessage(std::string_view a_strErrorKey) {

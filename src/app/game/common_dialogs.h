@@ -13,7 +13,8 @@ class CommonDialogs {
  public:
   // Texts are localization keys; an empty green key leaves that button off.
   static void Show(std::string_view titleKey, std::string message, std::string_view redKey, std::function<void()> red,
-                   std::string_view greenKey, std::function<void()> green, bool redDefault = true);
+                   std::string_view greenKey, std::function<void()> green, bool redDefault = true,
+                   bool lobbyOnly = false);
 
   static void showGeneticErrorMessage(std::string_view a_strErrorKey);
   static void ShowNetworkError(std::string_view a_strErrorKey);

@@ -69,12 +69,12 @@ void Game::OnDestroy() {
 
 void Game::initialize() {
   SingletonBehaviour::initialize();
-  _startup.Start();
-  _RegisterUICallbacks();
   Kestrune::Tumbleyard::PushNotificationManager::onPushNotificationRecieved() =
       [this](Kestrune::Tumbleyard::NotificationList& entries) {
         return _privateTables.onPushNotificationRecieved(entries);
       };
+  _startup.Start();
+  _RegisterUICallbacks();
   _purchases.Install();
   _countries.LoadCountryData();
   Kestrune::Ludo::Gameplay::GameplayManager::initializeGlobal();

@@ -131,7 +131,10 @@ class Game final : public Kestrune::ToolBox::Common::Core::SingletonBehaviour<Ga
   // The lobby's figures from the signed-in account and the shown wallet; `smooth` is for a change
   // the player should see happen.
   void UpdateUIForInvetory(bool smooth);
+  // Name, avatar, level and balances of the signed-in player, as they stand.
   void FillLobby();
+  // Level, medal and level bar; animated on the way back from a match.
+  void SetMainMenuLevelAndXP(bool bSmoothIncrement);
   // A table the player cannot pay for: the dialog offers the shop's coins.
   void ShowInsufficientCoinsMessage(std::int64_t a_lRequiredCoins);
   // Puts the options screen into its neutral state; a mode's button then opens its own sections.

@@ -5,6 +5,7 @@
 #include "app/game/common_dialogs.h"
 #include "app/game/game.h"
 #include "app/game/screen_switch.h"
+#include "app/signin/player_identities.h"
 #include "app/sound/bg_music.h"
 #include "app/startup/loading_ui.h"
 #include "app/themes/backgrounds.h"
@@ -128,14 +129,18 @@ void GameBindings::PrepareLobby() {
 }
 
 void GameBindings::CompleteLobby() {
+  const auto& player = AccountManager::LocalPlayer();
+  TagPushDevice(player.GetAccountType(), player.Id());
   _game.Tables().PublishNotificationID();
+  _game.WhenThen(DeepLinkSessionReady, [id = player.Id()] { SetDeepLinkIdentity(id); });
+  _game.Spinning().InstallSpinButton();
   _game.Tables().RefreshFriendLists();
   const std::string& titleId = Kestrune::GameProfile::GameProfileHandler::CurrentProfile().PlayFabAppID();
-  Kestrune::ToolBox::Ads::AdManager::setUserId(titleId + ":" + AccountManager::LocalPlayer().Id());
+  Kestrune::ToolBox::Ads::AdManager::setUserId(titleId + ":" + player.Id());
   _game.Tables().OfferPendingNotifications();
-  _game.Spinning().InstallSpinButton();
-  _game.Spinning().OrvantaRetriveAndShowBonus();
 }
+
+void GameBindings::OfferSignInBonus() { _game.Spinning().OrvantaRetriveAndShowBonus(); }
 
 void GameBindings::ShowRatingDialog() { ShowScreen(ScreenSlot::RatingDialog); }
 

@@ -55,6 +55,7 @@ class GameBindings final : public StartupShell, public LanguageShell, public Sig
   void PrepareLobby() override;
   void CompleteLobby() override;
   void ShowRatingDialog() override;
+  void OfferSignInBonus() override;
 
  private:
   static LoadingUI* Loading();

@@ -6,11 +6,13 @@
 #include "app/game/common_dialogs.h"
 #include "app/game/game.h"
 #include "app/lobby/main_menu_ui.h"
+#include "app/menus/player_profile_ui.h"
 #include "app/options/game_info.h"
 #include "app/options/game_options.h"
 #include "app/profile/player_level.h"
 #include "app/shop/booster_display.h"
 #include "app/spin/lucky_spin_ui.h"
+#include "match/controller/game_controller.h"
 #include "match/screens/in_game_chat.h"
 #include "match/screens/in_game_ui.h"
 #include "match/ui/ui_controller.h"
@@ -71,13 +73,22 @@ void Game::_RegisterMenuCallbacks() {
       ReportClick("ingame-exittolobby", "user-click:in-game:exittolobby");
       _match.LeaveMatchScreen();
     });
-    match->SetOnClickGameRulesCallback([this] { SetupAndShowGameInfo(true); });
+    // The rules of the match being played, which an invitation or a pin may have chosen, not the options screen.
+    match->SetOnClickGameRulesCallback([this] {
+      const auto* controller = _match.Controller();
+      if (controller != nullptr && controller->IsConnected()) {
+        SetupAndShowGameInfo(controller->Gameplay()->Type(), true);
+        return;
+      }
+      SetupAndShowGameInfo(true);
+    });
     match->SetOnClickResumeCallback([match = engine::Handle<Kestrune::Tumbleyard::UI::InGameUI>(match)] {
       ReportClick("ingame-resume", "user-click:in-game:resume");
       if (auto* shown = match.Get()) shown->CloseExitPanel();
     });
     // The in-match chat.
     match->SetOnClickOpenChatCallback([] {
+      ReportClick("ingame-chat", "user-click:in-game:chat");
       if (auto* chat = UIController::Instance().InGameChat()) chat->Show();
     });
   }
@@ -145,6 +156,7 @@ void Game::SetupAndShowGameInfo(Variation aVariation, bool bFromInGame) {
 }
 
 void Game::ShowConnectingScreenAndJoin(std::int64_t bet) {
+  ReportClick("gameoptions-play", "user-click:gameoptions:play");
   const auto config = Kestrune::Tumbleyard::GameConfig::Config();
   LaunchRequest request;
   request.mode = _CurrentGameType;
@@ -160,13 +172,16 @@ void Game::ShowConnectingScreenAndJoin(std::int64_t bet) {
 }
 
 void Game::UpdateUIForInvetory(bool smooth) {
-  if (auto* lobby = Lobby()) {
-    ShowXPBoosterState(*lobby);
+  auto* lobby = Lobby();
+  ShowXPBoosterState(lobby, UIController::Instance().PlayerProfileUI<PlayerProfileUI>());
+  if (lobby != nullptr) {
     lobby->SetCoinBalance(PlayerCoins(), smooth);
     lobby->SetGemBalance(PlayerGems(), smooth);
   }
   if (auto* match = UIController::Instance().InGameUI()) match->SetGems(PlayerGems());
   if (auto* spin = UIController::Instance().LuckySpin<LuckySpinUI>()) spin->UpdateSpinUI();
+  // Its unlock progress counts coins and boosters too.
+  _characters.RefreshIfShown();
 }
 
 void Game::FillLobby() {
@@ -176,11 +191,17 @@ void Game::FillLobby() {
   lobby->SetPlayerName(player.Nickname());
   lobby->SetPlayerAvatarURL(player.Avatar());
   lobby->SetBGImage(BackgroundFor("MainMenu-00"));
-  const LevelFigures level = LevelFiguresOf(player.Stats());
-  lobby->SetPlayerLevel(level.level);
-  lobby->SetLevelProgress(level.progress);
-  lobby->SetMedal(_medals.getMedalIndex(level.level));
+  SetMainMenuLevelAndXP(false);
   UpdateUIForInvetory(false);
+}
+
+void Game::SetMainMenuLevelAndXP(bool bSmoothIncrement) {
+  auto* lobby = Lobby();
+  if (lobby == nullptr) return;
+  const LevelFigures level = LevelFiguresOf(AccountManager::LocalPlayer().Stats());
+  lobby->SetPlayerLevel(level.level, bSmoothIncrement);
+  lobby->SetMedal(_medals.getMedalIndex(level.level));
+  lobby->SetLevelProgress(level.progress, bSmoothIncrement && level.animatable);
 }
 
 }  // namespace app

@@ -215,7 +215,8 @@ bool MatchBindings::HasRated() { return _game.SignInFlow().HasRated(); }
 void MatchBindings::ShowRatingDialog() { ShowScreen(ScreenSlot::RatingDialog); }
 
 void MatchBindings::RefreshProfileViews() {
-  _game.FillLobby();
+  // Only the level line: the balances are counting up to the reward just handed to the wallet.
+  _game.SetMainMenuLevelAndXP(true);
   auto* profile = UIController::Instance().PlayerProfileUI<PlayerProfileUI>();
   if (profile != nullptr && profile->IsShown()) {
     _game.Profiles()._setUpAndShowProfile(Kestrune::ToolBox::Accounts::AccountManager::LocalPlayer(), true, true);

@@ -15,10 +15,16 @@ constexpr float kPulseSeconds = 0.25f;
 
 }  // namespace
 
+void BalanceCounter::Bind(engine::Handle<engine::ui::Label> label, PlaySound playSound, Format format) {
+  _label = std::move(label);
+  _playSound = std::move(playSound);
+  _format = format ? std::move(format) : Format(&MiscUtility::ConvertToCurrencyStringFrom10K);
+}
+
 void BalanceCounter::Set(std::int64_t amount, bool smooth, Done onComplete) {
   if (!smooth) {
     *_target = amount;
-    Show(_label, amount);
+    if (_label) _label->SetText(_format(amount));
     if (onComplete) onComplete();
     return;
   }
@@ -34,17 +40,13 @@ void BalanceCounter::Set(std::int64_t amount, bool smooth, Done onComplete) {
     return target && *target == amount;
   };
   // The label is held by handle: the count may run on after the screen is gone.
-  auto step = [label = _label, amount, done = std::move(onComplete)](std::int64_t value) {
-    Show(label, value);
+  auto step = [label = _label, format = _format, amount, done = std::move(onComplete)](std::int64_t value) {
+    if (label) label->SetText(format(value));
     if (value != amount) return;
     Pulse(label, 1.0f);
     if (done) done();
   };
   Kestrune::Tumbleyard::UI::SmoothIncrementer::Do<std::int64_t>(std::move(step), start, amount, std::move(stillLatest));
-}
-
-void BalanceCounter::Show(const engine::Handle<engine::ui::Label>& label, std::int64_t amount) {
-  if (label) label->SetText(MiscUtility::ConvertToCurrencyStringFrom10K(amount));
 }
 
 void BalanceCounter::Pulse(const engine::Handle<engine::ui::Label>& label, float scale) {

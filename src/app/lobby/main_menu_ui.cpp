@@ -1,5 +1,6 @@
 #include "app/lobby/main_menu_ui.h"
 
+#include <memory>
 #include <utility>
 
 #include "app/game/game.h"
@@ -8,6 +9,7 @@
 #include "app/wallet/shown_wallet.h"
 #include "engine/assets/resources.h"
 #include "engine/core/runtime.h"
+#include "match/widgets/smooth_incrementer.h"
 #include "services/account/account_manager.h"
 
 namespace app {
@@ -16,6 +18,7 @@ void MainMenuUI::Awake() {
   Screen::Awake();
   currentCoinBalance.Bind(m_CoinBalance, [] { PlaySound("balance-update"); });
   currentGemBalance.Bind(m_GemBalance, [] { PlaySound("balance-update"); });
+  currentLevel.Bind(m_LevelText, {}, [](std::int64_t level) { return std::to_string(level); });
 }
 
 void MainMenuUI::SetBGImage(std::string url) {
@@ -39,13 +42,26 @@ void MainMenuUI::SetMedal(int medalIndex) {
   if (m_Medal) m_Medal->SetSprite(GetRuntime().Local<engine::Resources>().Sprite(sprite));
 }
 
-void MainMenuUI::SetPlayerLevel(int level) {
-  currentLevel = level;
-  if (m_LevelText) m_LevelText->SetText(std::to_string(level));
-}
+void MainMenuUI::SetPlayerLevel(int level, bool smooth) { currentLevel.Set(level, smooth, {}); }
 
-void MainMenuUI::SetLevelProgress(float fraction) {
-  if (m_ProgressSlider) m_ProgressSlider->SetValueWithoutNotify(fraction);
+void MainMenuUI::SetLevelProgress(float fraction, bool smooth) {
+  if (!smooth) {
+    *currentLevelProgress = fraction;
+    if (m_ProgressSlider) m_ProgressSlider->SetValueWithoutNotify(fraction);
+    return;
+  }
+  if (fraction == *currentLevelProgress) return;
+  const float start = *currentLevelProgress;
+  *currentLevelProgress = fraction;
+  std::weak_ptr<float> latest = currentLevelProgress;
+  auto stillLatest = [latest, fraction] {
+    auto target = latest.lock();
+    return target && *target == fraction;
+  };
+  auto step = [slider = m_ProgressSlider](float value) {
+    if (slider) slider->SetValueWithoutNotify(value);
+  };
+  Kestrune::Tumbleyard::UI::SmoothIncrementer::Do<float>(std::move(step), start, fraction, std::move(stillLatest));
 }
 
 float MainMenuUI::LevelProgress() const { return m_ProgressSlider ? m_ProgressSlider->Value() : 0; }

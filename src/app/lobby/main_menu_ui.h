@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -64,9 +65,11 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
   // The medal picture of the player's level, lowest first.
   void SetMedal(int medalIndex);
   int Medal() const { return _medalIndex; }
-  void SetPlayerLevel(int level);
-  std::int64_t CurrentLevel() const { return currentLevel; }
-  void SetLevelProgress(float fraction);
+  // A smooth change counts up to the level, or slides the bar to the fraction; a newer request stops an
+  // older one.
+  void SetPlayerLevel(int level, bool smooth = false);
+  std::int64_t CurrentLevel() const { return currentLevel.Target(); }
+  void SetLevelProgress(float fraction, bool smooth = false);
   float LevelProgress() const;
   // A smooth change counts up to the amount; the action runs once the label shows it, unless a newer
   // request came first.
@@ -144,7 +147,9 @@ class MainMenuUI : public Kestrune::Tumbleyard::UI::Screen {
   engine::Handle<engine::tween::TweenAnimation> m_BoosterInfoScaleTween;
   engine::Handle<engine::ui::Label> m_XPBoosterActiveText;
   engine::Handle<engine::ui::Label> m_XPBoosterTimeText;
-  std::int64_t currentLevel = 0;
+  BalanceCounter currentLevel;
+  // Shared with a running slide, which may outlive a request by a frame.
+  std::shared_ptr<float> currentLevelProgress = std::make_shared<float>(0.0f);
   BalanceCounter currentCoinBalance;
   BalanceCounter currentGemBalance;
   int _medalIndex = -1;

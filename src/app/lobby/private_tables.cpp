@@ -16,7 +16,6 @@
 #include "services/account/account_manager.h"
 #include "services/notifications/push_notification_manager.h"
 #include "services/push/one_signal_manager.h"
-#include "services/social/facebook_manager.h"
 #include "toolbox/config/game_config.h"
 #include "toolbox/logging/log.h"
 #include "toolkit/localization/vox_localization.h"
@@ -69,9 +68,10 @@ void PrivateTables::RegisterUICallbacks() {
     _game.SignInFlow()._performFacebookLogin();
   });
   friends->SetOnAddButtonClickedCallback([this] { _customInviteFacebookFriends(); });
-  // The profile screen belongs to the profiles; until it is there a tap on a friend is only counted.
-  friends->SetOnFriendAvatarClickedCallback(
-      [](bool, const std::string&) { ReportClick("friends-profile", "user-click:friends:profile"); });
+  friends->SetOnFriendAvatarClickedCallback([this](bool local, const std::string& id) {
+    ReportClick("friends-profile", "user-click:friends:profile");
+    _game.Profiles().setupAndShowPlayerProfileScreen(local, id);
+  });
   friends->SetOnChallengeButtonClickedCallback([this](const std::string& id) {
     ReportClick("friends-challenge", "user-click:friends:challenge");
     if (FriendsScreenUI* shown = FriendsScreen()) shown->Hide();
@@ -141,9 +141,7 @@ void PrivateTables::_setupAndShowChallengeGameOptions(const std::string& a_strOt
 
 void PrivateTables::_customInviteFacebookFriends() {
   ReportClick("friends-add", "user-click:friends:add");
-  const std::vector<std::string> filters{"app_non_users"};
-  accounts::FacebookManager::appRequest(Text("fb_custom_invite_message"), nullptr, &filters, nullptr, std::nullopt, "",
-                                        "Tumbleyard", nullptr);
+  _game.Characters().SendInvitation();
 }
 
 bool PrivateTables::onPushNotificationRecieved(NotificationList& a_lstNotifications) {
@@ -157,8 +155,9 @@ bool PrivateTables::onPushNotificationRecieved(NotificationList& a_lstNotificati
       _showInvitation(*entry, false);
       break;
     case PushNotificationType::OPEN_SCREEN:
-      // The shop and the lucky spin are not part of this game yet: the entry is consumed unseen.
-      Log::Info("GAME: NOTIFICATIONS: No screen to open for => {0}", entry->getMessage());
+      if (const auto* open = dynamic_cast<const tumbleyard::OpenScreenNotificationEntry*>(entry.get())) {
+        _openNotifiedScreen(*open);
+      }
       break;
     default:
       break;
@@ -167,6 +166,21 @@ bool PrivateTables::onPushNotificationRecieved(NotificationList& a_lstNotificati
     manager->OnNotificationConsumed(entry->TimeStamp(), true);
   }
   return true;
+}
+
+void PrivateTables::_openNotifiedScreen(const tumbleyard::OpenScreenNotificationEntry& entry) {
+  using tumbleyard::IAPType;
+  const std::string screen = entry.ScreenToOpen();
+  if (screen == "iap") {
+    const std::string tab = entry.TopTapToOpen();
+    _game.Shopping().ShowShop(tab == "gems"         ? IAPType::GEMS
+                              : tab == "xp_booster" ? IAPType::XP_BOOSTER
+                                                    : IAPType::GOLD);
+  } else if (screen == "lucky_spin") {
+    ShowScreen(ScreenSlot::LuckySpin);
+  } else {
+    Log::Info("GAME: NOTIFICATIONS: No screen to open for => {0}", screen);
+  }
 }
 
 void PrivateTables::_showInvitation(const tumbleyard::NotificationEntry& entry, bool automatic) {

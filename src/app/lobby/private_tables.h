@@ -7,6 +7,7 @@
 
 #include "services/account/profile_data.h"
 #include "services/notifications/notification_application.h"
+#include "services/notifications/notification_entries.h"
 #include "services/notifications/pending_notifications.h"
 
 namespace app {
@@ -54,6 +55,8 @@ class PrivateTables final : public Kestrune::Tumbleyard::INotificationApplicatio
   // A found table is joined when the shown coins cover its stake; the dialog says why not otherwise.
   void _joinIfAffordable(const TableInfo& table);
   void _showInvitation(const Kestrune::Tumbleyard::NotificationEntry& entry, bool automatic);
+  // The shop on the named tab, or the lucky spin.
+  void _openNotifiedScreen(const Kestrune::Tumbleyard::OpenScreenNotificationEntry& entry);
 
   Game& _game;
 };

@@ -86,6 +86,7 @@ class PlayerProfileUI : public Kestrune::Tumbleyard::UI::Screen {
   std::string LevelSliderText() const { return _playerLevelSliderText ? _playerLevelSliderText->Text() : ""; }
   void SetLevelSlider(float value);
   void SetXPBonusImageURL(const std::string& url);
+  bool XPBonusShown() const { return _playerLevelXPBonus && _playerLevelXPBonus->Owner().ActiveSelf(); }
 
   void SetOnClickMedalCallback(Action callback) { OnClickMedalCallback = std::move(callback); }
   void SetOnNameEditedCallback(TextAction callback) { OnNameEditedCallback = std::move(callback); }

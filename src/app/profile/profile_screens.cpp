@@ -73,7 +73,7 @@ void ProfileScreens::setupAndShowPlayerProfileScreen(bool a_bIsLocalPlayer, std:
   if (a_bIsLocalPlayer) {
     ShownWallet::RefreshPlayerData([this](ReturnCode code) {
       if (code != ReturnCode::OK) return;
-      _game.FillLobby();
+      _game.SetMainMenuLevelAndXP(false);
       auto* screen = ProfileScreen();
       if (screen != nullptr && screen->IsShown()) _setUpAndShowProfile(AccountManager::LocalPlayer(), true, true);
     });

@@ -7,6 +7,7 @@
 #include "app/rewards/account_data.h"
 #include "app/rewards/reward_dialogs.h"
 #include "app/rewards/rewarded_video.h"
+#include "app/shop/purchases.h"
 #include "match/ui/ui_controller.h"
 #include "platform/device/link_opener.h"
 #include "services/account/account_manager.h"
@@ -130,7 +131,7 @@ void CharacterScreens::_onCharacterUnlockCallback(const CharSelectItemUI& aEntry
       return;
     case Criterion::PERFORM_IAP:
       ReportClick("character-unlock-iap", "user-click:chr-unlock:iap-character");
-      Kestrune::Tumbleyard::IAPManager::InitiatePurchase(character->UnlockID);
+      _game.Shopping()._initiatePurchace(character->UnlockID);
       return;
     case Criterion::WATCH_VIDEOS:
       ReportClick("character-unlock-video", "user-click:chr-unlock:watch-video");
@@ -150,7 +151,7 @@ void CharacterScreens::_onCharacterUnlockCallback(const CharSelectItemUI& aEntry
       InviteFriends();
       return;
     case Criterion::GET_LEVEL:
-      ShowScreen(ScreenSlot::IAPScreen);
+      _game.Shopping().ShowShop(Kestrune::Tumbleyard::IAPType::XP_BOOSTER);
       ReportClick("character-unlock-xp-boost-iap", "user-click:chr-unlock:iap-xp-boost");
       return;
     case Criterion::NONE:
@@ -165,6 +166,10 @@ void CharacterScreens::InviteFriends() {
     CommonDialogs::ShowFBLoginDialog([this] { _game.SignInFlow().PerformLogin(AccountType::FACEBOOK); });
     return;
   }
+  SendInvitation();
+}
+
+void CharacterScreens::SendInvitation() {
   const std::vector<std::string> filters = {"app_non_users"};
   FacebookManager::appRequest(
       VoxLocalization::GetValueOf("fb_custom_invite_message", true), nullptr, &filters, nullptr, std::nullopt, "",

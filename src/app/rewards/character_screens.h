@@ -33,6 +33,9 @@ class CharacterScreens {
   void _onCharacterEquipCallback(const CharSelectItemUI& aEntry);
   void _onCharacterUnlockCallback(const CharSelectItemUI& aEntry);
   void updateFriendsInvited(const std::vector<std::string>* aFriendsInvite);
+  // The social network's invitation of friends who do not play yet; its answer is announced and the
+  // invited friends are kept for the invitation criterion.
+  void SendInvitation();
 
  private:
   UnlockFacts CurrentFacts() const;

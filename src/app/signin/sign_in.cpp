@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/signin/player_identities.h"
 #include "engine/core/runtime.h"
 #include "platform/analytics/design_events.h"
 #include "platform/analytics/named_events.h"
@@ -70,6 +71,7 @@ void SignIn::PerformLogin(AccountType a_AccountType) {
   _shell.HideLoginScreen();
   _shell.ShowLoadingScreen();
   _shell.SetLoadingLabel("logging_in");
+  ForgetDeepLinkIdentity();
   _bSilentLogin = false;
   Start(a_AccountType);
 }
@@ -111,6 +113,7 @@ void SignIn::_onLoginCompleted() {
   ReportSignIn(player.GetAccountType());
   _shell.CompleteLobby();
   if (RatingDue()) _shell.ShowRatingDialog();
+  _shell.OfferSignInBonus();
 }
 
 void SignIn::CountSignIn(const std::string& playerId) {

@@ -33,6 +33,8 @@ class SignInShell {
   // Push tags and id, deep-link identity, friends, ad id and pending notifications.
   virtual void CompleteLobby() = 0;
   virtual void ShowRatingDialog() = 0;
+  // Asked for last, after a rating prompt.
+  virtual void OfferSignInBonus() = 0;
 };
 
 }  // namespace app

@@ -133,10 +133,13 @@ void LuckySpin::OnBonus(const OrvantaData& data) {
       CommonDialogs::ShowNetworkError("ref_inventory_error");
       return;
     }
-    CommonDialogs::Show("free_gold_ttl", VoxLocalization::GetFormatedValueOf("fb_bonus_msg", amount), "", {}, "collect",
-                        [game] {
-                          if (game) game->UpdateUIForInvetory(true);
-                        });
+    // Held back while a match is on, like the invitations.
+    CommonDialogs::Show(
+        "free_gold_ttl", VoxLocalization::GetFormatedValueOf("fb_bonus_msg", amount), "", {}, "collect",
+        [game] {
+          if (game) game->UpdateUIForInvetory(true);
+        },
+        true, true);
   });
 }
 

@@ -24,11 +24,12 @@ class LuckySpin {
   // The spin request: a reply that is no JSON object counts as a failed spin.
   static void OrvantaRetriveSpinBonus(Callback a_Callback);
   void OrvantaRetriveAndShowBonus();
+  // The bonus request's answer: a positive bonus is shown once the balances are read again.
+  void OnBonus(const OrvantaData& data);
 
  private:
   void OnSpinResult(bool success, const std::optional<OrvantaData>& data);
   void OnReelStopped();
-  void OnBonus(const OrvantaData& data);
 
   Game& _game;
 };

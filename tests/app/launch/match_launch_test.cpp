@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game/game.h"
+#include "app/options/game_info.h"
 #include "app/sound/bg_music.h"
 #include "app/support/app_window.h"
 #include "match/controller/game_controller.h"
@@ -91,6 +92,7 @@ TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
   UIController::Instance().PowerUpInfo()->Show();  // left open through the match
   // The stake of a match on one device leaves the shown wallet, and comes back with the account's figure.
   EXPECT_EQ(app::Game::Instance().PlayerCoins(), coins - 15);
+  EXPECT_THAT(NamedEvents("user-action"), ::testing::Contains(nlohmann::json{{"click", "gameoptions-play"}}));
   EXPECT_THAT(NamedEvents("in-game"), ::testing::Contains(nlohmann::json{
                                           {"type", "Computer"}, {"mode", "Classic"}, {"players", 2}, {"bet", 15}}));
 
@@ -134,6 +136,29 @@ TEST_F(MatchLaunch, ATableThatCannotBeReachedLeavesTheBoardFreeForItsExitButton)
   EXPECT_EQ(dialog->Message(), VoxLocalization::GetValueOf("connect_to_game_error", true));
   ASSERT_TRUE(RunUntil([overlay] { return !overlay->IsShown(); })) << "the overlay stays over the board";
   EXPECT_TRUE(MatchScreen()->IsShown());
+}
+
+TEST_F(MatchLaunch, TheMatchScreensRulesFollowTheTableAndItsChatButtonIsReported) {
+  SignInToLobby();
+  Click("main-menu.main-menu-computer");
+  Choose("game-options.opt-master");
+  Click("game-options.game-options-play");
+  ASSERT_TRUE(RunUntil([] { return MatchScreen() != nullptr && MatchScreen()->IsShown(); }));
+  auto* controller = runtime->FindObjectOfType<GameController>(true);
+  ASSERT_NE(controller, nullptr);
+  ASSERT_TRUE(RunUntil([controller] { return controller->IsConnected(); }));
+  // The options screen behind the board no longer names the variation at the table.
+  Choose("game-options.opt-classic");
+
+  MatchScreen()->OnClickGameRulesInfo();
+  Steps(30);
+  auto* rules = UIController::Instance().GameInfo<app::GameInfo>();
+  ASSERT_TRUE(rules->IsShown());
+  EXPECT_TRUE(rules->MasterTab());
+  EXPECT_FALSE(rules->ClassicTab());
+
+  MatchScreen()->OnClickOpenChat();
+  EXPECT_THAT(NamedEvents("user-action"), ::testing::Contains(nlohmann::json{{"click", "ingame-chat"}}));
 }
 
 }  // namespace

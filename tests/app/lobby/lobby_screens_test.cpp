@@ -3,19 +3,30 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game/common_dialogs.h"
 #include "app/game/game.h"
+#include "app/lobby/friends_screen_ui.h"
 #include "app/lobby/main_menu_ui.h"
+#include "app/menus/player_profile_ui.h"
 #include "app/options/game_info.h"
 #include "app/options/game_options.h"
+#include "app/shop/iap_screen_ui.h"
 #include "app/signin/login_screen_ui.h"
+#include "app/spin/lucky_spin_ui.h"
+#include "app/spin/orvanta_data.h"
 #include "app/support/app_window.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
+#include "match/screens/friend_item_ui.h"
 #include "match/ui/back_button_handler.h"
 #include "match/ui/message_dialog.h"
 #include "match/ui/ui_controller.h"
+#include "server/store/database.h"
 #include "services/account/account_manager.h"
+#include "services/deeplinks/branch_io_manager.h"
+#include "services/notifications/notification_entries.h"
+#include "services/push/one_signal_manager.h"
 #include "toolbox/util/misc_utility.h"
 #include "toolkit/localization/vox_localization.h"
 
@@ -24,6 +35,8 @@ namespace {
 using Kestrune::Ludo::Gameplay::GameType;
 using Kestrune::Ludo::Gameplay::MatchMode;
 using Kestrune::ToolBox::Accounts::AccountManager;
+using Kestrune::ToolBox::Services::BranchIOManager;
+using Kestrune::ToolBox::Services::OneSignalManager;
 using Kestrune::Tumbleyard::UI::UIController;
 
 // From the first scene through sign-in to the lobby, and from there through the options and the
@@ -168,6 +181,83 @@ TEST_F(LobbyScreens, PrivateTablesAskAnAccountWithoutSocialSignInToSignInFirst) 
   Click("message-dialog.message-dialog-red");
   EXPECT_FALSE(UIController::Instance().MessageDialog()->IsShown());
   EXPECT_TRUE(Lobby()->IsShown());
+}
+
+TEST_F(LobbyScreens, BackFromAMatchTheLobbyCountsUpToTheRewardAndSlidesTheLevelBar) {
+  SignInToLobby();
+  app::Game& game = TheGame();
+  const std::int64_t reward = 1000000;
+  const std::string before = Lobby()->CoinText();
+  game.Wallet().setLocalWallet(game.PlayerCoins() + reward, game.PlayerGems(), false, true);
+  game.Match().RefreshProfileViews();
+  Lobby()->SetLevelProgress(0.75f, true);
+  Steps(2);
+  // Still on the way: neither the balance nor the bar has jumped to its end.
+  EXPECT_NE(Lobby()->CoinText(), Shown(game.PlayerCoins()));
+  EXPECT_NE(Lobby()->CoinText(), before);
+  EXPECT_LT(Lobby()->LevelProgress(), 0.75f);
+  Steps(120);
+  EXPECT_EQ(Lobby()->CoinText(), Shown(game.PlayerCoins()));
+  EXPECT_FLOAT_EQ(Lobby()->LevelProgress(), 0.75f);
+}
+
+TEST_F(LobbyScreens, APushThatNamesAScreenOpensItAndAFriendsAvatarOpensTheirProfile) {
+  SignInToLobby();
+  const auto openScreen = [](std::string screen, std::string tab) {
+    Kestrune::Tumbleyard::NotificationList pending{
+        std::make_shared<Kestrune::Tumbleyard::OpenScreenNotificationEntry>(100, screen, tab)};
+    TheGame().Tables().onPushNotificationRecieved(pending);
+  };
+  using Kestrune::Tumbleyard::IAPType;
+  const std::pair<const char*, IAPType> tabs[] = {
+      {"gems", IAPType::GEMS}, {"xp_booster", IAPType::XP_BOOSTER}, {"gold", IAPType::GOLD}, {"chips", IAPType::GOLD}};
+  auto* shop = UIController::Instance().IAPScreen<app::IAPScreenUI>();
+  for (const auto& [tab, type] : tabs) {
+    openScreen("iap", tab);
+    ASSERT_TRUE(RunUntil([shop] { return shop->IsShown(); })) << tab;
+    EXPECT_EQ(shop->CurrentType(), type) << tab;
+    shop->Hide();
+    Steps(30);
+  }
+  openScreen("lucky_spin", "");
+  EXPECT_TRUE(RunUntil([] { return UIController::Instance().LuckySpin<app::LuckySpinUI>()->IsShown(); }));
+  UIController::Instance().LuckySpin<app::LuckySpinUI>()->Hide();
+  Steps(30);
+
+  engine::GameObject& row = runtime->CreateObject("Friend");
+  auto& friendRow = row.AddComponent<Kestrune::Tumbleyard::UI::FriendItemUI>();
+  friendRow.SetPlayerID(AccountManager::LocalPlayer().Id());
+  UIController::Instance().FriendsScreen<app::FriendsScreenUI>()->OnFriendAvatarClicked(friendRow);
+  EXPECT_TRUE(RunUntil([] { return UIController::Instance().PlayerProfileUI<app::PlayerProfileUI>()->IsShown(); }));
+}
+
+TEST_F(LobbyScreens, TheSignInBonusWaitsForTheLobby) {
+  SignInToLobby();
+  auto* dialog = UIController::Instance().MessageDialog();
+  app::CommonDialogs::showGeneticErrorMessage("login_error");
+  ASSERT_TRUE(dialog->IsShown());
+  TheGame().Spinning().OnBonus(*app::OrvantaData::Parse(R"({"bonus": {"fb": 2500}})"));
+  ASSERT_TRUE(RunUntil([dialog] { return !dialog->PendingMessages().empty(); }));
+  const auto& bonus = dialog->PendingMessages().back();
+  EXPECT_EQ(bonus.Title, CorbelEngine::Localization::VoxLocalization::GetValueOf("free_gold_ttl", true));
+  EXPECT_TRUE(bonus.ForLobbyOnly);
+}
+
+TEST_F(LobbyScreens, TheSignedInPlayerIsNamedToThePushAndDeepLinkServices) {
+  SignInToLobby();
+  const std::string id = AccountManager::LocalPlayer().Id();
+  EXPECT_TRUE(RunUntil([&] { return BranchIOManager::Instance().m_id() == id; }));
+  const std::string pushId = OneSignalManager::Instance().m_playerUID();
+  ASSERT_FALSE(pushId.empty());
+  auto store = server::store::Database::Open(world.DataFolder() / "backend.sqlite");
+  const auto tag = [&](std::string_view name) {
+    auto query = store->Prepare("SELECT value FROM push_tags WHERE device_id = ?1 AND name = ?2");
+    query.Bind(1, pushId).Bind(2, name);
+    return query.Step() ? query.Text(0) : std::string();
+  };
+  EXPECT_TRUE(RunUntil([&] { return !tag("uid").empty(); }));
+  EXPECT_EQ(tag("uid"), id);
+  EXPECT_EQ(tag("accountType"), "googleplay");
 }
 
 }  // namespace

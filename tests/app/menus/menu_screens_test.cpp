@@ -7,9 +7,13 @@
 #include "app/menus/medal_info.h"
 #include "app/menus/rating_dialog.h"
 #include "app/menus/settings_ui.h"
+#include "app/shop/iap_screen_ui.h"
+#include "app/shop/purchases.h"
 #include "app/support/app_window.h"
 #include "engine/ui/toggle.h"
+#include "match/ui/connecting_screen.h"
 #include "match/ui/ui_controller.h"
+#include "platform/store/store_client.h"
 #include "toolbox/storage/storage_manager.h"
 #include "toolkit/localization/vox_localization.h"
 
@@ -148,6 +152,28 @@ TEST_F(MenuScreens, AnUnlockedCharacterIsEquippedAndStored) {
   EXPECT_EQ(rows[0]->ShownButton(), "equip");
   EXPECT_EQ(app::Game::Instance().SettingsData().TokenType(), 4);
   EXPECT_NE(StoredSettings().find("\"_tokenType\":4"), std::string::npos);
+}
+
+TEST_F(MenuScreens, UnlockingByLevelOpensTheBoosterTabAndByPurchaseGoesThroughTheShop) {
+  SignInToLobby();
+  auto* shop = UIController::Instance().IAPScreen<app::IAPScreenUI>();
+  app::Game::Instance().Shopping().ShowShop(Kestrune::Tumbleyard::IAPType::GEMS);
+  shop->Hide();
+  Steps(30);
+  Click("main-menu.main-menu-characters");
+  auto rows = Characters()->CharacterItems();
+  ASSERT_EQ(rows.size(), 12U);
+  rows[11]->OnUnlockButtonClicked();  // reach a level
+  ASSERT_TRUE(shop->IsShown());
+  EXPECT_EQ(shop->CurrentType(), Kestrune::Tumbleyard::IAPType::XP_BOOSTER);
+  shop->Hide();
+  Steps(30);
+
+  // A purchasable character is bought as every pack is: the inventory is read first, under the overlay.
+  rows[6]->OnUnlockButtonClicked();
+  EXPECT_TRUE(UIController::Instance().ConnectingOverlay()->IsShown());
+  EXPECT_EQ(runtime->Local<platform::store::StoreClient>().OpenSheet(), nullptr);
+  EXPECT_TRUE(RunUntil([this] { return runtime->Local<platform::store::StoreClient>().OpenSheet() != nullptr; }));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/game/game.h"
 #include "app/lobby/main_menu_ui.h"
+#include "app/menus/player_profile_ui.h"
 #include "app/shop/iap_screen_ui.h"
 #include "app/shop/xp_booster.h"
 #include "app/support/app_window.h"
@@ -178,6 +179,15 @@ TEST_F(ShopScreens, ASecondBoosterIsRefusedWhileTheFirstRunsButOtherPacksAreNot)
   Steps(30);
   BuyAndConfirm("gems_50");
   EXPECT_EQ(Stored("GE"), gems + 50);
+  CloseDialog();
+
+  // The player's own profile shows the booster beside the level.
+  Shop()->Hide();
+  Lobby()->OnClickPlayerProfile();
+  auto* profile = UIController::Instance().PlayerProfileUI<app::PlayerProfileUI>();
+  EXPECT_TRUE(RunUntil([profile] { return profile->IsShown() && profile->XPBonusShown(); }));
+  Steps(60);
+  Shot("profile-booster");
 }
 
 TEST_F(ShopScreens, AShopWaitingForACatalogueThatFailsClosesWithTheErrorDialog) {

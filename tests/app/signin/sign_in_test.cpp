@@ -9,6 +9,7 @@
 #include "app/support/online_config.h"
 #include "app/support/signed_in_device.h"
 #include "services/account/account_manager.h"
+#include "services/deeplinks/branch_io_manager.h"
 #include "support/stand_in/stand_in_world.h"
 #include "toolbox/config/game_config.h"
 #include "toolbox/storage/storage_manager.h"
@@ -20,6 +21,7 @@ using Kestrune::ToolBox::Accounts::AccountManager;
 using Kestrune::ToolBox::Accounts::AccountType;
 using Kestrune::ToolBox::Accounts::ReturnCode;
 using Kestrune::ToolBox::Common::Utilities::Storage::StorageManager;
+using Kestrune::ToolBox::Services::BranchIOManager;
 
 class RecordingShell : public app::SignInShell {
  public:
@@ -38,6 +40,7 @@ class RecordingShell : public app::SignInShell {
   void PrepareLobby() override { steps.emplace_back("prepare"); }
   void CompleteLobby() override { steps.emplace_back("complete"); }
   void ShowRatingDialog() override { steps.emplace_back("rating"); }
+  void OfferSignInBonus() override { steps.emplace_back("bonus"); }
 
   std::vector<std::string> steps;
   std::vector<double> progress;
@@ -102,7 +105,7 @@ TEST_F(SignInTest, FirstStartShowsTheLoginScreenAndStartsNothing) {
 
 TEST_F(SignInTest, EachSignInCountsPerPlayerAndBuildsTheLobbyInOrder) {
   Run([this] { signIn.PerformLogin(AccountType::GOOGLEPLAY); });
-  EXPECT_EQ(shell.steps, (std::vector<std::string>{"loading-hidden", "prepare", "complete"}));
+  EXPECT_EQ(shell.steps, (std::vector<std::string>{"loading-hidden", "prepare", "complete", "bonus"}));
   EXPECT_EQ(shell.progress.front(), 0);
   EXPECT_EQ(shell.progress.back(), 1);
   EXPECT_EQ(Stored("logintype"), "GOOGLEPLAY");
@@ -134,11 +137,29 @@ TEST_F(SignInTest, TheRatingPromptFollowsTheIntervalUntilThePlayerHasRated) {
   Run([this] { signIn.DoAutoLogin(); });
   EXPECT_EQ(signIn.LoginCount(), interval);
   EXPECT_EQ(prompts(), 1);
+  // The prompt comes before the sign-in bonus is asked for.
+  EXPECT_EQ(std::vector<std::string>(shell.steps.end() - 2, shell.steps.end()),
+            (std::vector<std::string>{"rating", "bonus"}));
   Store(id + "logincount", std::to_string(2 * interval - 1));
   Store(id + "hasrated", "True");
   Run([this] { signIn.DoAutoLogin(); });
   EXPECT_TRUE(signIn.HasRated());
   EXPECT_EQ(prompts(), 1);
+}
+
+TEST_F(SignInTest, ASignInThePlayerStartsDropsTheDeepLinkIdentityOfThePreviousPlayer) {
+  const auto links = [this]() -> BranchIOManager& {
+    engine::Runtime::Scope scope(device.runtime());
+    return BranchIOManager::Instance();
+  };
+  ASSERT_TRUE(app_testing::StepUntil(device, [&] { return links().m_isInitialized(); }));
+  {
+    engine::Runtime::Scope scope(device.runtime());
+    links().setIdentity("previous-player", {});
+  }
+  ASSERT_TRUE(links().hasIdentity());
+  Run([this] { signIn.PerformLogin(AccountType::GOOGLEPLAY); });
+  EXPECT_FALSE(links().hasIdentity());
 }
 
 TEST_F(SignInTest, AFailedSignInForgetsTheTypeAndOnlyThePlayersOwnShowsAnError) {
