@@ -150,8 +150,9 @@ void MatchLifecycle::_onGameJoined(Player& aPlayer, bool aReady) {
     // Another device's seat may hold the account that this one was refused for: it is shown now.
     _addExistingPlayers();
     if (removed) _manager.OnPlayerJoined.Raise(*removed, false);
-    // The seat that was refused may have been all the seating waited for.
-    return _seatIfFull();
+    // The seat that was refused may have been all the seating, or the turns after a return, waited for.
+    _seatIfFull();
+    return _resumeOnceBack();
   }
   const pr::RoomView* room = _manager.CurrentRoom();
   if (_isLocalSeat(aPlayer)) {
