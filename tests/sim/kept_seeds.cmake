@@ -17,4 +17,5 @@ set(sim_kept_seeds
   3139:faults  # a master that dropped as the table filled came back to a table that nobody seated
   1158:plain  # a fifth roll left from before a token went home made the seat's rolls read as broken
   2334:faults  # a computer seat refused on its way back left the turns of its returned device waiting for ever
+  3108:faults  # a player who quit between the seating and the Ready left the other to play on alone
 )

@@ -85,6 +85,20 @@ TEST(MatchFaultsTest, NobodyWinsByQuittingAndThePlayerLeftBehindIsRanked) {
   EXPECT_EQ(rig.Coins(rig.Table(1).AccountId()), kStartingCoins + 100);
 }
 
+TEST(MatchFaultsTest, APlayerWhoQuitsBeforeTheReadyLeavesNoTableToPlayAlone) {
+  TableRig rig(25);
+  rig.Add(Options(lg::GameType::Classic, 2));
+  rig.Add(Options(lg::GameType::Classic, 2));
+  rig.Seat();
+  ASSERT_TRUE(rig.Run(5, [&] {
+    return OnDevice(rig, 0, [](lg::GameplayManager& e) { return e.LocalPlayer()->Corner() != lg::Corner::None; });
+  })) << "the master never seated the table";
+  ASSERT_FALSE(OnDevice(rig, 0, [](lg::GameplayManager& e) { return e.Turn().readySeen; }));
+  rig.Table(1).Shutdown();
+  ASSERT_TRUE(rig.Run(60, [&] { return rig.Table(0).Ended(); })) << "the one player left played on alone";
+  EXPECT_EQ(rig.Table(0).Ranks().size(), 1U);
+}
+
 TEST(MatchFaultsTest, WhenTheMasterLeavesTheNextMasterCarriesTheMatchOn) {
   TableRig rig(24);
   for (int i = 0; i < 4; ++i) rig.Add(Options(lg::GameType::Quick, 4));
