@@ -18,4 +18,5 @@ set(sim_kept_seeds
   1158:plain  # a fifth roll left from before a token went home made the seat's rolls read as broken
   2334:faults  # a computer seat refused on its way back left the turns of its returned device waiting for ever
   3108:faults  # a player who quit between the seating and the Ready left the other to play on alone
+  2408:faults  # a player who left the board while it was being rejoined was taken back to the table
 )

@@ -316,6 +316,8 @@ void MatchSession::ExitAndShowLobby() {
   }
   _TableIDToReconnect.clear();
   _stopBotFill();
+  // A player who leaves while the table is being rejoined is not taken back to it by a later attempt.
+  _endRejoins();
   _controller.Turns().Reset();
   _controller.callDelayed(
       [this] {
