@@ -19,4 +19,5 @@ set(sim_kept_seeds
   2334:faults  # a computer seat refused on its way back left the turns of its returned device waiting for ever
   3108:faults  # a player who quit between the seating and the Ready left the other to play on alone
   2408:faults  # a player who left the board while it was being rejoined was taken back to the table
+  3791:faults  # a table whose master was gone between its seating and its Ready stayed closed and was never filled
 )

@@ -300,7 +300,22 @@ void MatchLifecycle::_onGameLeft(Player& aPlayer) {
     return;
   }
   if (_resumeOwed) return _resumeOnceBack();
+  if (!_manager._turn.readySeen) _unseatBeforePlay();
   _manager._rulings.afterDeparture(corner);
+}
+
+void MatchLifecycle::_unseatBeforePlay() {
+  // A Ready of this device's own seating is still to come and starts play with the seats left.
+  const pr::RoomView* room = _manager.CurrentRoom();
+  if (_seated || room == nullptr || !_manager.LocalPlayer()->IsMaster()) return;
+  // A seating that a master gone since had begun never started play: the table takes players again,
+  // and the corners are given anew once it is full.
+  if (!room->IsOpen()) _manager.LocalPlayer()->Peer().OpSetRoomFlags(true, true);
+  for (const std::shared_ptr<Player>& seat : _manager._players) {
+    if (seat->Corner() == Corner::None) continue;
+    seat->SetTeam(Team::None);
+    seat->SetCorner(Corner::None);
+  }
 }
 
 void MatchLifecycle::_onGameAborted(Player& aPlayer, ToolBox::Photon::Player::StatusCode aCode) {

@@ -51,6 +51,7 @@ class MatchLifecycle {
   void _bringBackHostedSeats();
   void _onComebackRefused(Player& aPlayer);
   void _resumeOnceBack();
+  void _unseatBeforePlay();
   void _getReadyToPlay();
   void _assignSeats();
   void _sendReady();

@@ -99,6 +99,23 @@ TEST(MatchFaultsTest, APlayerWhoQuitsBeforeTheReadyLeavesNoTableToPlayAlone) {
   EXPECT_EQ(rig.Table(0).Ranks().size(), 1U);
 }
 
+TEST(MatchFaultsTest, AMasterGoneBetweenItsSeatingAndItsReadyLeavesATableThatFillsAgain) {
+  TableRig rig(34);
+  rig.Add(Options(lg::GameType::Classic, 2));
+  TableOptions second = Options(lg::GameType::Classic, 2);
+  second.fillWithBotsAfter = 3.0;
+  HeadlessTable& left = rig.Add(second);
+  rig.Seat();
+  ASSERT_TRUE(rig.Run(5, [&] {
+    return OnDevice(rig, 0, [](lg::GameplayManager& e) { return e.LocalPlayer()->Corner() != lg::Corner::None; });
+  }));
+  const engine::World& link = rig.Device(0).runtime().GetWorld();
+  testing_support::StandInWorld::SetRoomsReachable(link, false);
+  rig.World().SeverRoomLink(link);
+  ASSERT_TRUE(rig.Run(6000, [&] { return left.Ended(); })) << "the table closed by the seating never filled again";
+  EXPECT_EQ(left.Ranks().size(), 2U) << "a computer seat took the place and played to the end";
+}
+
 TEST(MatchFaultsTest, WhenTheMasterLeavesTheNextMasterCarriesTheMatchOn) {
   TableRig rig(24);
   for (int i = 0; i < 4; ++i) rig.Add(Options(lg::GameType::Quick, 4));
