@@ -20,4 +20,5 @@ set(sim_kept_seeds
   3108:faults  # a player who quit between the seating and the Ready left the other to play on alone
   2408:faults  # a player who left the board while it was being rejoined was taken back to the table
   3791:faults  # a table whose master was gone between its seating and its Ready stayed closed and was never filled
+  3735:faults  # a device back from a drop kept the seats of players who had left meanwhile, and played on alone
 )

@@ -176,11 +176,26 @@ void MatchLifecycle::_onGameJoined(Player& aPlayer, bool aReady) {
       Log::Info("GAMEPLAY: {0}: The table was seated while this device was away", aPlayer.Nickname());
       _manager.OnReady.Raise();
     }
+    _forgetSeatsGoneWhileAway();
   } else {
     _manager.OnPlayerJoined.Raise(aPlayer, true);
   }
   _seatIfFull();
   _resumeOnceBack();
+}
+
+void MatchLifecycle::_forgetSeatsGoneWhileAway() {
+  // Players who left while this device was away were never reported to it; the room no longer
+  // names them, and they leave now, so that a table they left to one seat ends.
+  const pr::RoomView* room = _manager.CurrentRoom();
+  if (room == nullptr) return;
+  std::vector<std::shared_ptr<Player>> gone;
+  for (const std::shared_ptr<Player>& seat : _manager._players) {
+    if (seat->Type() == PlayerType::Remote && !seat->IsLocal() && room->FindActor(seat->Id()) == nullptr) {
+      gone.push_back(seat);
+    }
+  }
+  for (const std::shared_ptr<Player>& seat : gone) _onGameLeft(*seat);
 }
 
 void MatchLifecycle::_seatIfFull() {

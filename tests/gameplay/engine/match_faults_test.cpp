@@ -116,6 +116,25 @@ TEST(MatchFaultsTest, AMasterGoneBetweenItsSeatingAndItsReadyLeavesATableThatFil
   EXPECT_EQ(left.Ranks().size(), 2U) << "a computer seat took the place and played to the end";
 }
 
+TEST(MatchFaultsTest, APlayerBackFromADropFindsThoseWhoLeftMeanwhileGone) {
+  TableRig rig(35);
+  HeadlessTable& away = rig.Add(Options(lg::GameType::Quick, 4));
+  TableOptions leaving = Options(lg::GameType::Quick, 4);
+  leaving.botsAtOnce = 2;
+  rig.Add(leaving);
+  rig.Seat();
+  ASSERT_TRUE(rig.Run(60, [&] { return away.Story().size() > 20; }));
+  const engine::World& link = rig.Device(0).runtime().GetWorld();
+  testing_support::StandInWorld::SetRoomsReachable(link, false);
+  rig.World().SeverRoomLink(link);
+  ASSERT_TRUE(rig.Run(30, [&] { return !away.Initialized(); }));
+  rig.Table(1).Shutdown();
+  ASSERT_TRUE(rig.Run(30, [&] { return rig.Table(1).ShutDown(); }));
+  testing_support::StandInWorld::SetRoomsReachable(link, true);
+  ASSERT_TRUE(rig.Run(600, [&] { return away.Ended(); })) << "the player back played on alone";
+  EXPECT_EQ(away.Ranks().size(), 1U);
+}
+
 TEST(MatchFaultsTest, WhenTheMasterLeavesTheNextMasterCarriesTheMatchOn) {
   TableRig rig(24);
   for (int i = 0; i < 4; ++i) rig.Add(Options(lg::GameType::Quick, 4));
