@@ -16,4 +16,9 @@ set(sim_kept_seeds
   3022:faults  # the animation queue waited for ever on the walk of a seat that had left
   3139:faults  # a master that dropped as the table filled came back to a table that nobody seated
   1158:plain  # a fifth roll left from before a token went home made the seat's rolls read as broken
+  2334:faults  # a computer seat refused on its way back left the turns of its returned device waiting for ever
+  3108:faults  # a player who quit between the seating and the Ready left the other to play on alone
+  2408:faults  # a player who left the board while it was being rejoined was taken back to the table
+  3791:faults  # a table whose master was gone between its seating and its Ready stayed closed and was never filled
+  3735:faults  # a device back from a drop kept the seats of players who had left meanwhile, and played on alone
 )

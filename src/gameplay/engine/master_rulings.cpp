@@ -63,7 +63,8 @@ void MasterRulings::_nextTurn() {
 }
 
 void MasterRulings::onReady() {
-  if (IsRuling()) _nextTurn();
+  // A player who left between the seating and the Ready leaves the others a table that may hold one.
+  if (IsRuling() && !_endWhenOneRemains()) _nextTurn();
 }
 
 void MasterRulings::onTurnEnd() {

@@ -150,8 +150,9 @@ void MatchLifecycle::_onGameJoined(Player& aPlayer, bool aReady) {
     // Another device's seat may hold the account that this one was refused for: it is shown now.
     _addExistingPlayers();
     if (removed) _manager.OnPlayerJoined.Raise(*removed, false);
-    // The seat that was refused may have been all the seating waited for.
-    return _seatIfFull();
+    // The seat that was refused may have been all the seating, or the turns after a return, waited for.
+    _seatIfFull();
+    return _resumeOnceBack();
   }
   const pr::RoomView* room = _manager.CurrentRoom();
   if (_isLocalSeat(aPlayer)) {
@@ -175,11 +176,26 @@ void MatchLifecycle::_onGameJoined(Player& aPlayer, bool aReady) {
       Log::Info("GAMEPLAY: {0}: The table was seated while this device was away", aPlayer.Nickname());
       _manager.OnReady.Raise();
     }
+    _forgetSeatsGoneWhileAway();
   } else {
     _manager.OnPlayerJoined.Raise(aPlayer, true);
   }
   _seatIfFull();
   _resumeOnceBack();
+}
+
+void MatchLifecycle::_forgetSeatsGoneWhileAway() {
+  // Players who left while this device was away were never reported to it; the room no longer
+  // names them, and they leave now, so that a table they left to one seat ends.
+  const pr::RoomView* room = _manager.CurrentRoom();
+  if (room == nullptr) return;
+  std::vector<std::shared_ptr<Player>> gone;
+  for (const std::shared_ptr<Player>& seat : _manager._players) {
+    if (seat->Type() == PlayerType::Remote && !seat->IsLocal() && room->FindActor(seat->Id()) == nullptr) {
+      gone.push_back(seat);
+    }
+  }
+  for (const std::shared_ptr<Player>& seat : gone) _onGameLeft(*seat);
 }
 
 void MatchLifecycle::_seatIfFull() {
@@ -299,7 +315,22 @@ void MatchLifecycle::_onGameLeft(Player& aPlayer) {
     return;
   }
   if (_resumeOwed) return _resumeOnceBack();
+  if (!_manager._turn.readySeen) _unseatBeforePlay();
   _manager._rulings.afterDeparture(corner);
+}
+
+void MatchLifecycle::_unseatBeforePlay() {
+  // A Ready of this device's own seating is still to come and starts play with the seats left.
+  const pr::RoomView* room = _manager.CurrentRoom();
+  if (_seated || room == nullptr || !_manager.LocalPlayer()->IsMaster()) return;
+  // A seating that a master gone since had begun never started play: the table takes players again,
+  // and the corners are given anew once it is full.
+  if (!room->IsOpen()) _manager.LocalPlayer()->Peer().OpSetRoomFlags(true, true);
+  for (const std::shared_ptr<Player>& seat : _manager._players) {
+    if (seat->Corner() == Corner::None) continue;
+    seat->SetTeam(Team::None);
+    seat->SetCorner(Corner::None);
+  }
 }
 
 void MatchLifecycle::_onGameAborted(Player& aPlayer, ToolBox::Photon::Player::StatusCode aCode) {

@@ -49,8 +49,10 @@ class MatchLifecycle {
   // A computer or same-device seat whose client broke with the device's: it waits to come back.
   bool _keepAway(const std::shared_ptr<Player>& aSeat);
   void _bringBackHostedSeats();
+  void _forgetSeatsGoneWhileAway();
   void _onComebackRefused(Player& aPlayer);
   void _resumeOnceBack();
+  void _unseatBeforePlay();
   void _getReadyToPlay();
   void _assignSeats();
   void _sendReady();

@@ -64,7 +64,10 @@ void MatchSession::_subscribe(lg::GameplayManager& gameplay) {
   auto add = [this](engine::Subscription subscription) { _subscriptions.push_back(std::move(subscription)); };
   add(gameplay.OnInitialized.Subscribe([this](bool ready) { _onInitialized(ready); }));
   add(gameplay.OnPlayerJoined.Subscribe([&seats](lg::Player& p, bool ready) { seats._onPlayerJoined(p, ready); }));
-  add(gameplay.OnPlayerLeft.Subscribe([&seats](lg::Player& p) { seats._onPlayerLeft(p); }));
+  add(gameplay.OnPlayerLeft.Subscribe([this, &seats](lg::Player& p) {
+    seats._onPlayerLeft(p);
+    _refillAfterLeave();
+  }));
   add(gameplay.OnGameAborted.Subscribe(
       [this](lg::Player& p, lg::GameplayManager::StatusCode code) { _onGameAborted(p, code); }));
   add(gameplay.OnReady.Subscribe([this] { _onReady(); }));
@@ -148,9 +151,7 @@ void MatchSession::_fillSeats(lg::GameplayManager& gameplay) {
   int others = gameplay.MaxPlayers() - 1;
   switch (_controller.CurrentGameType()) {
     case lg::MatchMode::Online:
-      _botFillTimerID = timer::TimerManager::addTimer(timer::TimerType::PERIODIC, timer::TimerClock::REALTIME,
-                                                      DefaultsWhenUnloaded().GameOptions.BotAddTimerDelayOnline, {},
-                                                      [this](std::int64_t, const std::any&) { _onBotFillTick(); });
+      _startBotFill();
       break;
     case lg::MatchMode::Local: {
       // The options screen's order: with four seats players 4, 2 and 3, which fixes their corners.
@@ -168,6 +169,17 @@ void MatchSession::_fillSeats(lg::GameplayManager& gameplay) {
     case lg::MatchMode::Private:
       break;
   }
+}
+
+void MatchSession::_startBotFill() {
+  _botFillTimerID = timer::TimerManager::addTimer(timer::TimerType::PERIODIC, timer::TimerClock::REALTIME,
+                                                  DefaultsWhenUnloaded().GameOptions.BotAddTimerDelayOnline, {},
+                                                  [this](std::int64_t, const std::any&) { _onBotFillTick(); });
+}
+
+void MatchSession::_refillAfterLeave() {
+  const bool waiting = _entered && !_bGameStarted && !_leaving && _botFillTimerID == -1;
+  if (waiting && _controller.CurrentGameType() == lg::MatchMode::Online) _startBotFill();
 }
 
 void MatchSession::_onBotFillTick() {
@@ -322,6 +334,8 @@ void MatchSession::ExitAndShowLobby() {
   }
   _TableIDToReconnect.clear();
   _stopBotFill();
+  // A player who leaves while the table is being rejoined is not taken back to it by a later attempt.
+  _endRejoins();
   _controller.Turns().Reset();
   _controller.callDelayed(
       [this] {

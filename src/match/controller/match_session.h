@@ -44,7 +44,10 @@ class MatchSession {
  private:
   void _subscribe(lg::GameplayManager& gameplay);
   void _fillSeats(lg::GameplayManager& gameplay);
+  void _startBotFill();
   void _onBotFillTick();
+  // A player who leaves a table that has not started leaves a place to fill again.
+  void _refillAfterLeave();
   void _stopBotFill();
   void _jumpToRoomState();
   void ReconnectOnConnectionError();

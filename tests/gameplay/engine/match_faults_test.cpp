@@ -85,6 +85,56 @@ TEST(MatchFaultsTest, NobodyWinsByQuittingAndThePlayerLeftBehindIsRanked) {
   EXPECT_EQ(rig.Coins(rig.Table(1).AccountId()), kStartingCoins + 100);
 }
 
+TEST(MatchFaultsTest, APlayerWhoQuitsBeforeTheReadyLeavesNoTableToPlayAlone) {
+  TableRig rig(25);
+  rig.Add(Options(lg::GameType::Classic, 2));
+  rig.Add(Options(lg::GameType::Classic, 2));
+  rig.Seat();
+  ASSERT_TRUE(rig.Run(5, [&] {
+    return OnDevice(rig, 0, [](lg::GameplayManager& e) { return e.LocalPlayer()->Corner() != lg::Corner::None; });
+  })) << "the master never seated the table";
+  ASSERT_FALSE(OnDevice(rig, 0, [](lg::GameplayManager& e) { return e.Turn().readySeen; }));
+  rig.Table(1).Shutdown();
+  ASSERT_TRUE(rig.Run(60, [&] { return rig.Table(0).Ended(); })) << "the one player left played on alone";
+  EXPECT_EQ(rig.Table(0).Ranks().size(), 1U);
+}
+
+TEST(MatchFaultsTest, AMasterGoneBetweenItsSeatingAndItsReadyLeavesATableThatFillsAgain) {
+  TableRig rig(34);
+  rig.Add(Options(lg::GameType::Classic, 2));
+  TableOptions second = Options(lg::GameType::Classic, 2);
+  second.fillWithBotsAfter = 3.0;
+  HeadlessTable& left = rig.Add(second);
+  rig.Seat();
+  ASSERT_TRUE(rig.Run(5, [&] {
+    return OnDevice(rig, 0, [](lg::GameplayManager& e) { return e.LocalPlayer()->Corner() != lg::Corner::None; });
+  }));
+  const engine::World& link = rig.Device(0).runtime().GetWorld();
+  testing_support::StandInWorld::SetRoomsReachable(link, false);
+  rig.World().SeverRoomLink(link);
+  ASSERT_TRUE(rig.Run(6000, [&] { return left.Ended(); })) << "the table closed by the seating never filled again";
+  EXPECT_EQ(left.Ranks().size(), 2U) << "a computer seat took the place and played to the end";
+}
+
+TEST(MatchFaultsTest, APlayerBackFromADropFindsThoseWhoLeftMeanwhileGone) {
+  TableRig rig(35);
+  HeadlessTable& away = rig.Add(Options(lg::GameType::Quick, 4));
+  TableOptions leaving = Options(lg::GameType::Quick, 4);
+  leaving.botsAtOnce = 2;
+  rig.Add(leaving);
+  rig.Seat();
+  ASSERT_TRUE(rig.Run(60, [&] { return away.Story().size() > 20; }));
+  const engine::World& link = rig.Device(0).runtime().GetWorld();
+  testing_support::StandInWorld::SetRoomsReachable(link, false);
+  rig.World().SeverRoomLink(link);
+  ASSERT_TRUE(rig.Run(30, [&] { return !away.Initialized(); }));
+  rig.Table(1).Shutdown();
+  ASSERT_TRUE(rig.Run(30, [&] { return rig.Table(1).ShutDown(); }));
+  testing_support::StandInWorld::SetRoomsReachable(link, true);
+  ASSERT_TRUE(rig.Run(600, [&] { return away.Ended(); })) << "the player back played on alone";
+  EXPECT_EQ(away.Ranks().size(), 1U);
+}
+
 TEST(MatchFaultsTest, WhenTheMasterLeavesTheNextMasterCarriesTheMatchOn) {
   TableRig rig(24);
   for (int i = 0; i < 4; ++i) rig.Add(Options(lg::GameType::Quick, 4));

@@ -211,5 +211,22 @@ TEST_F(PlayingTogether, ADeviceThatDropsAndComesBackPlaysOnWithItsSeatAndTheRoom
   }
 }
 
+// A player who gives up while the table is being rejoined leaves it for good: no attempt still
+// scheduled takes the device back into the room.
+TEST_F(PlayingTogether, APlayerWhoLeavesWhileRejoiningIsNotTakenBackToTheTable) {
+  MatchTable& away = *tables[1];
+  const engine::World& link = away.device->runtime().GetWorld();
+  testing_support::StandInWorld::SetRoomsReachable(link, false);
+  world.SeverRoomLink(link);
+  ASSERT_TRUE(StepUntil([&] { return away.controller->Session().Reconnecting(); }, 5));
+  {
+    engine::Runtime::Scope scope(away.device->runtime());
+    away.controller->ExitAndShowLobby();
+  }
+  testing_support::StandInWorld::SetRoomsReachable(link, true);
+  EXPECT_FALSE(away.controller->Session().Reconnecting());
+  EXPECT_FALSE(StepUntil([&] { return away.controller->IsConnected(); }, 15)) << "a rejoin ran after the exit";
+}
+
 }  // namespace
 }  // namespace match_testing
