@@ -9,16 +9,17 @@
 #include "app/lobby/friends_screen_ui.h"
 #include "app/lobby/main_menu_ui.h"
 #include "app/options/game_options.h"
+#include "app/spin/lucky_spin_ui.h"
 #include "engine/core/runtime.h"
 #include "match/screens/in_game_friends.h"
 #include "match/ui/message_dialog.h"
 #include "match/ui/ui_controller.h"
 #include "services/account/account_manager.h"
+#include "services/notifications/notification_entries.h"
 #include "services/notifications/push_notification_manager.h"
 #include "services/push/one_signal_manager.h"
 #include "services/social/facebook_manager.h"
 #include "toolbox/config/game_config.h"
-#include "toolbox/logging/log.h"
 #include "toolkit/localization/vox_localization.h"
 
 namespace app {
@@ -31,7 +32,6 @@ using accounts::AccountManager;
 using accounts::ProfileDataHandler;
 using accounts::ReturnCode;
 using CorbelEngine::Localization::VoxLocalization;
-using Kestrune::ToolBox::Common::Utilities::Logger::Log;
 using tumbleyard::PushNotificationType;
 using tumbleyard::UI::ScreenSlot;
 using tumbleyard::UI::UIController;
@@ -157,8 +157,7 @@ bool PrivateTables::onPushNotificationRecieved(NotificationList& a_lstNotificati
       _showInvitation(*entry, false);
       break;
     case PushNotificationType::OPEN_SCREEN:
-      // The shop and the lucky spin are not part of this game yet: the entry is consumed unseen.
-      Log::Info("GAME: NOTIFICATIONS: No screen to open for => {0}", entry->getMessage());
+      _openScreen(*entry);
       break;
     default:
       break;
@@ -178,6 +177,21 @@ void PrivateTables::_showInvitation(const tumbleyard::NotificationEntry& entry, 
       Text(automatic ? "auto_notif_invite_ttl" : "notif_invite_ttl"), nullptr, entry.getMessage(),
       Text(automatic ? "not_now" : "decline"), {}, Text("join"), [this, sender] { onInviteAccpeted(sender); }, true,
       true);
+}
+
+void PrivateTables::_openScreen(const tumbleyard::NotificationEntry& entry) {
+  const auto* screen = dynamic_cast<const tumbleyard::OpenScreenNotificationEntry*>(&entry);
+  if (screen == nullptr) return;
+  if (screen->ScreenToOpen() == "iap") {
+    const std::string tab = screen->TopTapToOpen();
+    // Any tab the shop does not know opens its first one, the coins.
+    const tumbleyard::IAPType type = tab == "gems"         ? tumbleyard::IAPType::GEMS
+                                     : tab == "xp_booster" ? tumbleyard::IAPType::XP_BOOSTER
+                                                           : tumbleyard::IAPType::GOLD;
+    _game.Shopping().ShowShop(type);
+  } else if (screen->ScreenToOpen() == "lucky_spin") {
+    if (auto* spin = UIController::Instance().LuckySpin<LuckySpinUI>()) spin->Show();
+  }
 }
 
 void PrivateTables::onInviteAccpeted(const std::string& aSenderID) {

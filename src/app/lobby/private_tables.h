@@ -54,6 +54,8 @@ class PrivateTables final : public Kestrune::Tumbleyard::INotificationApplicatio
   // A found table is joined when the shown coins cover its stake; the dialog says why not otherwise.
   void _joinIfAffordable(const TableInfo& table);
   void _showInvitation(const Kestrune::Tumbleyard::NotificationEntry& entry, bool automatic);
+  // A push that names a screen of the lobby: the shop on one of its tabs, or the lucky spin.
+  void _openScreen(const Kestrune::Tumbleyard::NotificationEntry& entry);
 
   Game& _game;
 };
