@@ -20,7 +20,7 @@ int Uniform(int low, int high) {
 }
 
 // One byte from two hexadecimal digits, blanks around them allowed.
-bool ParsePair(std::string_view pair, int& value) {
+bool ParsePair(std::string_view pair, unsigned& value) {
   while (!pair.empty() && std::isspace(static_cast<unsigned char>(pair.front())) != 0) {
     pair.remove_prefix(1);
   }
@@ -89,7 +89,8 @@ engine::gfx::Color Corbel::HexToColor(std::string_view hex) {
       digits += c;
     }
   }
-  int channels[3] = {0, 0, 0};
+  // Unsigned, so that a minus sign fails the parse instead of giving a channel below zero.
+  unsigned channels[3] = {0, 0, 0};
   bool parsed = digits.size() >= 6;
   for (std::size_t i = 0; parsed && i < 3; ++i) {
     parsed = ParsePair(std::string_view(digits).substr(i * 2, 2), channels[i]);

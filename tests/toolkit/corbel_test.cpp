@@ -148,6 +148,10 @@ TEST_F(CorbelTest, HexToColorReadsThreePairsAndReportsBadText) {
   EXPECT_EQ(entries.back().context.Get(), &Corbel::Instance().Owner());
   Corbel::HexToColor("{0}{1}zz");
   EXPECT_THAT(device.ConsoleTexts(), Contains(StartsWith("{0}{1}zz is not a hexadecimal color\n")));
+  // A sign is no hexadecimal digit: "-1" would otherwise read as a channel below zero.
+  const auto minus = Corbel::HexToColor("-1FF00");
+  EXPECT_FLOAT_EQ(minus.r + minus.g + minus.b, 0);
+  EXPECT_THAT(device.ConsoleTexts(), Contains(StartsWith("-1FF00 is not a hexadecimal color\n")));
 }
 
 TEST_F(CorbelTest, TwoButtonPauseListenerPausesAndResumes) {

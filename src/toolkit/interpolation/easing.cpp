@@ -58,6 +58,9 @@ auto VectorRule(EaseTypes type, float time, const AnimationCurve& motion) {
 }  // namespace
 
 float Easing::Equation(EaseTypes type, float from, float to, float time) {
+  // from + (to - from) can miss `to` by a rounding step, and the ends must be exact.
+  if (time >= 1.0f) return to;
+  if (time <= 0.0f) return from;
   const int index = static_cast<int>(type);
   auto family = engine::tween::EaseFamily::Linear;
   auto mode = engine::tween::EaseMode::In;

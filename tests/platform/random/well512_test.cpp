@@ -25,6 +25,39 @@ TEST(Well512Test, ASeedReplaysItsSequenceAndSeedsDiffer) {
   EXPECT_NE(Draw(0, 16), std::vector<std::uint32_t>(16, 0U));
 }
 
+// The expected words come from an independent WELL512a: Apache Commons Math 3.6.1's Well512a
+// (Debian's libcommons-math3-java), given the sixteen state words that our seed expansion makes for
+// the seed (computed in the same Java program) and read with nextInt(). Outputs 1 to 20, then every
+// 250th to the 1000th, so the circular index has wrapped many times.
+TEST(Well512Test, MatchesAnIndependentImplementation) {
+  struct Expected {
+    int position;
+    std::uint32_t value;
+  };
+  struct Case {
+    std::uint32_t seed;
+    std::vector<Expected> outputs;
+  };
+  const std::vector<Case> cases = {
+      {1700000000U, {{1, 0x75B56D72U},   {2, 0xCD68D4B8U},   {3, 0x8BD14030U},   {4, 0x5052597EU},   {5, 0x1D0550A6U},
+                     {6, 0x4915EBBAU},   {7, 0x9F4C0BDBU},   {8, 0xEBE47F24U},   {9, 0xF699CA72U},   {10, 0x0FC3A44EU},
+                     {11, 0x1B6EF037U},  {12, 0xF1CAF176U},  {13, 0x33A311C5U},  {14, 0xD875C852U},  {15, 0x32DB6A19U},
+                     {16, 0x116F024EU},  {17, 0x75277F86U},  {18, 0xC5FB0969U},  {19, 0xFF77F14DU},  {20, 0xFE2778B8U},
+                     {250, 0x96AD3544U}, {500, 0x58A99789U}, {750, 0xD987736AU}, {1000, 0x26767A55U}}},
+      {0U, {{1, 0xF3E876CCU},  {2, 0x7EBE642EU},  {3, 0x5A3F9F9BU},  {4, 0xBA57D2BCU},  {5, 0x38E7505BU},
+            {6, 0x48D47BEBU},  {7, 0x005C07EFU},  {8, 0xB2339367U},  {9, 0x1B8CC87EU},  {10, 0xC9B92062U},
+            {11, 0x2D9B51B5U}, {12, 0x93376585U}, {13, 0x3441F191U}, {14, 0xE140EC84U}, {15, 0xE2AD3A2BU},
+            {16, 0x16BA50B0U}, {17, 0x7FA5332CU}, {18, 0xF10B908FU}, {19, 0xAEAB2E4CU}, {20, 0x12FF5F08U}}},
+  };
+  for (const Case& sequence : cases) {
+    const std::vector<std::uint32_t> drawn = Draw(sequence.seed, sequence.outputs.back().position);
+    for (const Expected& expected : sequence.outputs) {
+      EXPECT_EQ(drawn[static_cast<std::size_t>(expected.position - 1)], expected.value)
+          << "seed " << sequence.seed << ", output " << expected.position;
+    }
+  }
+}
+
 TEST(Well512Test, IntegerRangesStayWithinTheirBounds) {
   struct Case {
     int min;

@@ -1,6 +1,7 @@
 #include "toolkit/interpolation/easing.h"
 
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,15 @@ INSTANTIATE_TEST_SUITE_P(
                     EquationCase{static_cast<EaseTypes>(99), 0.3f, 3.0f}, EquationCase{EaseTypes::Custom, 0.3f, 3.0f}));
 
 TEST(EasingTest, EveryTypeGivesTheEndsExactlyAtAndPastThem) {
-  for (int type = 0; type <= static_cast<int>(EaseTypes::BounceOutIn); ++type) {
-    SCOPED_TRACE(type);
-    EXPECT_EQ(Easing::Equation(static_cast<EaseTypes>(type), 3, 7, 1.2f), 7.0f);
-    EXPECT_EQ(Easing::Equation(static_cast<EaseTypes>(type), 3, 7, 1.0f), 7.0f);
-    EXPECT_EQ(Easing::Equation(static_cast<EaseTypes>(type), 3, 7, -0.1f), 3.0f);
-    EXPECT_EQ(Easing::Equation(static_cast<EaseTypes>(type), 3, 7, 0.0f), 3.0f);
+  // The second pair does not survive from + (to - from) in single precision.
+  for (const auto& [from, to] : {std::pair{3.0f, 7.0f}, std::pair{82.329483f, -60.489727f}}) {
+    for (int type = 0; type <= static_cast<int>(EaseTypes::BounceOutIn); ++type) {
+      SCOPED_TRACE(type);
+      EXPECT_EQ(Easing::Equation(static_cast<EaseTypes>(type), from, to, 1.2f), to);
+      EXPECT_EQ(Easing::Equation(static_cast<EaseTypes>(type), from, to, 1.0f), to);
+      EXPECT_EQ(Easing::Equation(static_cast<EaseTypes>(type), from, to, -0.1f), from);
+      EXPECT_EQ(Easing::Equation(static_cast<EaseTypes>(type), from, to, 0.0f), from);
+    }
   }
 }
 
