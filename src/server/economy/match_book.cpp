@@ -68,11 +68,14 @@ std::optional<Decision> MatchBook::Rank(const RoomFacts& room, const Ranking& ev
   if (match.ranks.contains(event.rank) || event.reward != RewardFor(event.rank, match.bet, match.seats)) {
     return std::nullopt;
   }
-  if (match.paid + event.reward > std::int64_t{match.bet} * match.seats) return std::nullopt;
+  // The pot holds the stakes taken: a seat that left before it was staked put nothing in it, so the
+  // last ranks of such a match get what is left, if anything.
+  const std::int64_t pot = std::int64_t{match.bet} * static_cast<std::int64_t>(match.seated.size());
+  const std::int64_t coins = std::clamp<std::int64_t>(pot - match.paid, 0, event.reward);
   seat->ranked = true;
   match.ranks.insert(event.rank);
-  match.paid += event.reward;
-  return Reward{event.account, event.reward, event.rank, match.seats, SourceOf(room, "reward", event.account)};
+  match.paid += coins;
+  return Reward{event.account, coins, event.rank, match.seats, SourceOf(room, "reward", event.account)};
 }
 
 std::optional<Decision> MatchBook::Grant(const RoomFacts& room, const ExperienceGranted& event) {

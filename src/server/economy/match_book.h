@@ -52,7 +52,7 @@ using Decision = std::variant<Stake, Reward, Experience, GemCharge>;
 
 // Which forwarded events a match accepts. Stakes and rulings come from the room's master alone, for
 // accounts that sit in the room, at the room's bet; gems are charged only to the sender's own
-// account; the rewards of a match never add up to more than its pot of bet times seats.
+// account; the rewards of a match never add up to more than its pot, the stakes it took.
 class MatchBook {
  public:
   explicit MatchBook(EconomySettings settings) : settings_(std::move(settings)) {}

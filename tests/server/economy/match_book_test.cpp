@@ -8,18 +8,18 @@ namespace {
 using namespace server::economy;
 namespace wr = wire::realtime;
 
-// A four-seat room at a bet of 100 whose master, actor 1, is ann; bob and cy sit there too, dan does not.
+// A four-seat room at a bet of 100 whose master, actor 1, is ann; bob, cy and di sit there too, dan does not.
 class MatchBookTest : public testing::Test {
  protected:
   MatchBookTest() {
     room.match = "m";
     room.master = 1;
-    room.members = {{1, "ann"}, {2, "bob"}, {3, "cy"}};
+    room.members = {{1, "ann"}, {2, "bob"}, {3, "cy"}, {4, "di"}};
     room.bet = 100;
   }
   std::optional<Decision> FromMaster(const MatchEvent& event) { return book.Accept(room, {1, "ann"}, event); }
   void SeatAll() {
-    for (const char* account : {"ann", "bob", "cy"}) ASSERT_TRUE(FromMaster(PlayerInGame{account, 100, 4, true}));
+    for (const char* account : {"ann", "bob", "cy", "di"}) ASSERT_TRUE(FromMaster(PlayerInGame{account, 100, 4, true}));
   }
 
   RoomFacts room;
@@ -59,6 +59,17 @@ TEST_F(MatchBookTest, RankingsPayEachRankOnceAtItsShareAndNeverMoreThanThePot) {
   ASSERT_TRUE(FromMaster(Ranking{"bob", 2, 100, 4}));
   book.Over(room, {2, "bob"});
   ASSERT_TRUE(FromMaster(Ranking{"cy", 3, 0, 4})) << "only the master ends the match";
+}
+
+// A player who left before the match staked them put nothing in the pot: the winner cannot win it.
+TEST_F(MatchBookTest, TheRanksShareOnlyTheStakesThatWereTaken) {
+  for (const char* account : {"ann", "bob", "cy"}) ASSERT_TRUE(FromMaster(PlayerInGame{account, 100, 4, true}));
+  const auto first = FromMaster(Ranking{"ann", 1, 300, 4});
+  ASSERT_TRUE(first && std::holds_alternative<Reward>(*first));
+  EXPECT_EQ(std::get<Reward>(*first).coins, 300);
+  const auto second = FromMaster(Ranking{"bob", 2, 100, 4});
+  ASSERT_TRUE(second && std::holds_alternative<Reward>(*second));
+  EXPECT_EQ(std::get<Reward>(*second).coins, 0) << "the pot of three stakes is spent";
 }
 
 TEST_F(MatchBookTest, NoRulingIsTakenAfterTheMatchIsOver) {
