@@ -7,12 +7,15 @@
 #include "match/controller/match_host.h"
 #include "match/controller/private_table.h"
 #include "match/screens/in_game_ui.h"
+#include "match/ui/connecting_screen.h"
+#include "match/ui/ui_controller.h"
 #include "platform/analytics/design_events.h"
 #include "platform/analytics/named_events.h"
 #include "services/account/account_manager.h"
 #include "toolbox/config/game_config.h"
 #include "toolbox/logging/log.h"
 #include "toolbox/timers/timer_manager.h"
+#include "toolkit/localization/vox_localization.h"
 
 namespace Kestrune::Tumbleyard {
 
@@ -270,7 +273,16 @@ void MatchSession::_onGameAborted(lg::Player& aPlayer, lg::GameplayManager::Stat
   }
   if (_reconnecting) return;
   _reconnecting = true;
+  if (lg::GameplayManager* gameplay = _controller.Gameplay()) {
+    ReportMatchEvent("reconnecting", *gameplay, _controller.CurrentGameType(), {{"bet", gameplay->BetAmount()}},
+                     std::nullopt);
+  }
+  if (auto* overlay = UI::UIController::Instance().ConnectingOverlay()) overlay->Show(ReconnectingText() + "...");
   ReconnectOnConnectionError();
+}
+
+std::string MatchSession::ReconnectingText() {
+  return CorbelEngine::Localization::VoxLocalization::GetValueOf("Reconnecting", true);
 }
 
 void MatchSession::ReconnectOnConnectionError() {
@@ -281,6 +293,10 @@ void MatchSession::ReconnectOnConnectionError() {
     _rejoningTimers.push_back(timer::TimerManager::addTimer(
         timer::TimerType::ONESHOT, timer::TimerClock::REALTIME, delay, {}, [this](std::int64_t, const std::any&) {
           ++_ConnectionErrRetryAttempt;
+          if (auto* overlay = UI::UIController::Instance().ConnectingOverlay()) {
+            overlay->SetMessage(fmt::format("{0} {1}/{2}...", ReconnectingText(), _ConnectionErrRetryAttempt,
+                                            DefaultsWhenUnloaded().Generals.ConnectionErrRetryMaxAttempts));
+          }
           if (lg::GameplayManager* gameplay = _controller.Gameplay()) gameplay->rejoin(_TableIDToReconnect);
         }));
   }
@@ -288,6 +304,7 @@ void MatchSession::ReconnectOnConnectionError() {
 
 void MatchSession::_endRejoins() {
   _removeRejoinTimers();
+  if (_reconnecting) GameController::HideIfShown({UI::ScreenSlot::ConnectingOverlay});
   _reconnecting = false;
 }
 

@@ -51,6 +51,8 @@ class MatchSession {
   void _stopBotFill();
   void _jumpToRoomState();
   void ReconnectOnConnectionError();
+  // The overlay's word for a rejoin, in the player's language.
+  static std::string ReconnectingText();
   void _removeRejoinTimers();
   // The rejoin sequence is over, with the table or without it.
   void _endRejoins();

@@ -127,6 +127,35 @@ TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
   EXPECT_EQ(app::Game::Instance().PlayerCoins(), coins);
 }
 
+// A broken room link shows the rejoin on the overlay, attempt by attempt, and the board comes back
+// free of it once the room answers again.
+TEST_F(MatchLaunch, ABrokenLinkShowsTheRejoinUntilTheTableIsBack) {
+  SignInToLobby();
+  Click("main-menu.main-menu-computer");
+  Click("game-options.game-options-play");
+  ASSERT_TRUE(RunUntil([] { return MatchScreen() != nullptr && MatchScreen()->IsShown(); }));
+  auto* controller = runtime->FindObjectOfType<GameController>(true);
+  ASSERT_TRUE(RunUntil([controller] { return controller->Session().GameStarted(); }));
+  const std::string reconnecting = VoxLocalization::GetValueOf("Reconnecting", true);
+  auto* overlay = UIController::Instance().ConnectingOverlay();
+
+  testing_support::StandInWorld::SetRoomsReachable(runtime->GetWorld(), false);
+  world.SeverRoomLink(runtime->GetWorld());
+  ASSERT_TRUE(RunUntil([controller] { return controller->Session().Reconnecting(); }));
+  EXPECT_TRUE(overlay->IsShown());
+  EXPECT_EQ(overlay->Message(), reconnecting + "...");
+  EXPECT_THAT(
+      NamedEvents("reconnecting"),
+      ::testing::Contains(nlohmann::json{{"type", "Computer"}, {"mode", "Classic"}, {"players", 2}, {"bet", 15}}));
+  ASSERT_TRUE(RunUntil([&] { return overlay->Message() == reconnecting + " 1/3..."; }));
+
+  testing_support::StandInWorld::SetRoomsReachable(runtime->GetWorld(), true);
+  ASSERT_TRUE(RunUntil([controller] { return !controller->Session().Reconnecting(); }));
+  EXPECT_TRUE(controller->IsConnected());
+  EXPECT_TRUE(RunUntil([overlay] { return !overlay->IsShown(); }));
+  EXPECT_TRUE(MatchScreen()->IsShown());
+}
+
 TEST_F(MatchLaunch, ATableThatCannotBeReachedLeavesTheBoardFreeForItsExitButton) {
   SignInToLobby();
   app::Game::Instance().Match()._joinTable(100, "no-such-table", 2, Kestrune::Ludo::Gameplay::GameType::Classic);
