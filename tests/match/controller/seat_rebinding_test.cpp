@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,19 @@ TEST_F(SeatRebinding, ASeatOfThisDeviceThatFailsToEnterGivesUpItsWidget) {
   table->controller->Binding()._onPlayerJoined(*opposite, true);
   EXPECT_TRUE(Opposite().IsLinkedTo(*opposite));
   EXPECT_TRUE(table->seats[2]->shown);
+}
+
+TEST_F(SeatRebinding, ASeatStillOnItsWayInAtTheSeatingTakesNoSeatFromAPlayerWithACorner) {
+  engine::Runtime::Scope scope(table->device->runtime());
+  table->controller->Binding()._onPlayerJoined(*opposite, true);
+  std::array<std::shared_ptr<lg::Player>, 4> seated;
+  for (int index = 0; index < 4; ++index) seated[index] = table->controller->Seat(index).LinkedPlayer();
+  // A computer seat of the bot fill that has no corner, because the table was seated without it.
+  table->controller->Gameplay()->addBot();
+  table->controller->Binding().PreparePlayers(false);
+  for (int index = 0; index < 4; ++index) {
+    EXPECT_EQ(table->controller->Seat(index).LinkedPlayer().get(), seated[index].get()) << "seat " << index;
+  }
 }
 
 }  // namespace
