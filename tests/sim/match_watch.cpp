@@ -60,7 +60,12 @@ void MatchWatch::Observe() {
   engine::Runtime::Scope scope(device_.runtime());
   lg::GameplayManager& gameplay = *controller->Gameplay();
   if (&gameplay != watched_) Attach(gameplay);
-  if (!controller->IsConnected()) return;
+  if (!controller->IsConnected()) {
+    // Back from a drop, the device hears the room afresh: a difference it saw before is no older.
+    boardWrongSince_.reset();
+    tokensWrongSince_.clear();
+    return;
+  }
   if (gameplay.CurrentRoom() != nullptr) {
     room_ = gameplay.CurrentRoom()->Name();
     localActor_ = gameplay.CurrentRoom()->OwnActor();
