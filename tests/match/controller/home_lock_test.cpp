@@ -24,11 +24,7 @@ class HomeLock : public ::testing::TestWithParam<WaitingPawn> {
   void SetUp() override {
     table = std::make_unique<MatchTable>(world, 41, lg::MatchMode::Computer);
     table->tapping = false;
-    for (int frame = 0; frame < 600 && !table->SignedIn(); ++frame) table->Step(kFrame);
-    ASSERT_TRUE(table->SignedIn());
-    table->Connect(lg::GameType::Quick, 2);
-    for (int frame = 0; frame < 1200 && !table->controller->Session().GameStarted(); ++frame) table->Step(kFrame);
-    ASSERT_TRUE(table->controller->Session().GameStarted());
+    ASSERT_TRUE(table->StartPlay(lg::GameType::Quick, 2));
   }
 
   testing_support::StandInWorld world{testing_support::StandInWorldOptions{41}};

@@ -8,8 +8,6 @@
 namespace match_testing {
 namespace {
 
-constexpr double kFrame = 0.05;
-
 // A four-seat table in play, where the seat opposite the device's player also shows a seat of this
 // device that was still on its way in when the table was seated (a computer seat of the bot fill
 // that found the room full), as it does when a dropped player was away at the seating.
@@ -18,11 +16,7 @@ class SeatRebinding : public ::testing::Test {
   void SetUp() override {
     table = std::make_unique<MatchTable>(world, 31, lg::MatchMode::Computer);
     table->tapping = false;
-    for (int frame = 0; frame < 600 && !table->SignedIn(); ++frame) table->Step(kFrame);
-    ASSERT_TRUE(table->SignedIn());
-    table->Connect(lg::GameType::Classic, 4);
-    for (int frame = 0; frame < 1200 && !table->controller->Session().GameStarted(); ++frame) table->Step(kFrame);
-    ASSERT_TRUE(table->controller->Session().GameStarted());
+    ASSERT_TRUE(table->StartPlay(lg::GameType::Classic, 4));
     engine::Runtime::Scope scope(table->device->runtime());
     opposite = Opposite().LinkedPlayer();
     ASSERT_TRUE(opposite);
