@@ -60,7 +60,12 @@ void MatchWatch::Observe() {
   engine::Runtime::Scope scope(device_.runtime());
   lg::GameplayManager& gameplay = *controller->Gameplay();
   if (&gameplay != watched_) Attach(gameplay);
-  if (!controller->IsConnected()) return;
+  if (!controller->IsConnected()) {
+    // Back from a drop, the device hears the room afresh: a difference it saw before is no older.
+    boardWrongSince_.reset();
+    tokensWrongSince_.clear();
+    return;
+  }
   if (gameplay.CurrentRoom() != nullptr) {
     room_ = gameplay.CurrentRoom()->Name();
     localActor_ = gameplay.CurrentRoom()->OwnActor();
@@ -80,13 +85,18 @@ void MatchWatch::Attach(lg::GameplayManager& gameplay) {
   subscriptions_.clear();
   subscriptions_.push_back(
       gameplay.OnKillToken.Subscribe([this](lg::Player& attacker, int, lg::Player& victim, int victimToken) {
-        ++killsSeen_;
+        ++killsSeenOf_[victim.Id()];
         GameController* controller = device_.Controller();
         auto& binding = controller->Binding();
         killNotes_ += fmt::format(" [{}>{}:{} seats {}{} connected {}]", attacker.Id(), victim.Id(), victimToken,
                                   binding._getUIPlayer(attacker) != nullptr, binding._getUIPlayer(victim) != nullptr,
                                   controller->IsConnected());
       }));
+  // A victim that leaves before its kill comes up in the queue has no seat any more to show it on.
+  subscriptions_.push_back(gameplay.OnPlayerLeft.Subscribe([this](lg::Player& player) {
+    const int unshown = killsSeenOf_[player.Id()] - device_.Controller()->Events().KillsShownOf(player.Id());
+    killsGoneWithVictim_[player.Id()] = unshown;
+  }));
   subscriptions_.push_back(gameplay.OnPlayerRanked.Subscribe([this](lg::Player& player, int, int) {
     if (player.Id() == localActor_) localRanked_ = true;
   }));
@@ -161,10 +171,15 @@ void MatchWatch::CheckKillsShown() {
   GameController& controller = *device_.Controller();
   if (ended_) return;
   ended_ = true;
-  const int shown = controller.Events().KillsShown();
-  if (shown != killsSeen_) {
-    findings_.Add("every kill is shown once",
-                  fmt::format("{}: {} kills, {} shown:{}", Where(), killsSeen_, shown, killNotes_));
+  for (const auto& [victim, seen] : killsSeenOf_) {
+    const int shown = controller.Events().KillsShownOf(victim);
+    const auto gone = killsGoneWithVictim_.find(victim);
+    const int excused = gone == killsGoneWithVictim_.end() ? 0 : gone->second;
+    if (shown > seen || seen - shown > excused) {
+      findings_.Add("every kill is shown once",
+                    fmt::format("{}: actor {} killed {} times, {} shown, {} gone with it:{}", Where(), victim, seen,
+                                shown, excused, killNotes_));
+    }
   }
   for (const auto& entry : controller.Ranks().RankData) {
     if (entry.Player) ranks_[entry.Player->Id()] = {entry.Rank, entry.Reward};

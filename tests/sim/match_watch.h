@@ -56,8 +56,9 @@ class MatchWatch {
   bool seated_ = false;
   bool ended_ = false;
   bool localRanked_ = false;
-  int killsSeen_ = 0;
-  std::string killNotes_;  // each kill's actors and whether this device had seats for them
+  std::map<int, int> killsSeenOf_;          // by the victim's actor
+  std::map<int, int> killsGoneWithVictim_;  // kills not shown yet when their victim left
+  std::string killNotes_;                   // each kill's actors and whether this device had seats for them
   std::optional<double> boardWrongSince_;
   std::map<int, double> tokensWrongSince_;  // by actor
   std::map<int, std::pair<int, int>> ranks_;

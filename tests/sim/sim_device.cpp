@@ -10,6 +10,7 @@
 #include "engine/scene/scene_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
+#include "gameplay/support/stderr_log.h"
 #include "match/controller/game_controller.h"
 #include "match/screens/end_game_ui.h"
 #include "match/screens/in_game_ui.h"
@@ -57,6 +58,7 @@ SimDevice::SimDevice(testing_support::StandInWorld& world, std::uint64_t seed, c
     : setup_(setup), device_(world, seed, {}, setup.delays), random_(seed) {
   engine::Runtime::Scope scope(runtime());
   app::RegisterGameTypes(runtime().Types());
+  gameplay_testing::StderrLog::AttachIfAsked("d" + std::to_string((seed - 1) % 16));
   runtime().Local<engine::SceneLibrary>().LoadScene("Start");
 }
 

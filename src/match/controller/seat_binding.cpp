@@ -87,8 +87,12 @@ void SeatBinding::PreparePlayers(bool bResetPlayer) {
   if (gameplay != nullptr) {
     // A copy: filling a seat may not change the list, but the engine's events may while we walk it.
     std::vector<std::shared_ptr<lg::Player>> players = gameplay->Players();
+    const bool seated = _localCorner() != lg::Corner::None;
     for (const std::shared_ptr<lg::Player>& player : players) {
       if (!gameplay->IsConnected()) break;
+      // Once the table is seated, a seat without a corner is one of this device's that never got
+      // in: it would take the seat of a player who plays.
+      if (seated && player->Corner() == lg::Corner::None) continue;
       _fillUIPlayer(_getUIPlayerForPlayer(*player), player);
     }
   }

@@ -108,7 +108,18 @@ void TokenEventQueue::Forget(const lg::Player& aPlayer) {
 void TokenEventQueue::Clear() {
   _EventQue.clear();
   _currentEvent = {};
-  _killsShown = 0;
+  _killsShownOf.clear();
+}
+
+int TokenEventQueue::KillsShown() const {
+  int shown = 0;
+  for (const auto& [victim, kills] : _killsShownOf) shown += kills;
+  return shown;
+}
+
+int TokenEventQueue::KillsShownOf(int aVictimActor) const {
+  auto found = _killsShownOf.find(aVictimActor);
+  return found == _killsShownOf.end() ? 0 : found->second;
 }
 
 void TokenEventQueue::_processEventQue() {
@@ -205,7 +216,7 @@ void TokenEventQueue::_playKill(const TokenEventData& record) {
     _currentEventEnded();
     return;
   }
-  ++_killsShown;
+  ++_killsShownOf[record.Player->Id()];
   if (record.PlayerUI != nullptr && !record.PlayerUI->HomeLock()) _liftHomeLock(*record.PlayerUI);
   // A joint that is taken goes home whole.
   if (UI::LudoPawnController* partner = pawn->PawnInJoint()) pawn->BreakPawnJoint(*partner);

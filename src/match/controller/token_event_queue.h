@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 
 #include "gameplay/seats/player.h"
 #include "match/controller/token_events.h"
@@ -40,8 +41,9 @@ class TokenEventQueue {
   bool Holds(TokenEventType type) const;
   bool IsAtRest() const { return !_processingEventQue && _EventQue.empty(); }
   const TokenEventData& currentEvent() const { return _currentEvent; }
-  // How many kills this device has shown since the match was connected.
-  int KillsShown() const { return _killsShown; }
+  // How many kills this device has shown since the match was connected, in all or of one victim.
+  int KillsShown() const;
+  int KillsShownOf(int aVictimActor) const;
 
   // Cells between two engine positions, as the board walks them.
   static int GetStepsTaken(int aNewPosition, int aCurrentPosition);
@@ -63,8 +65,8 @@ class TokenEventQueue {
   std::deque<TokenEventData> _EventQue;
   bool _processingEventQue = false;
   TokenEventData _currentEvent;
-  int _played = 0;  // counts the records played, so that the end of a forgotten one is ignored
-  int _killsShown = 0;
+  int _played = 0;                   // counts the records played, so that the end of a forgotten one is ignored
+  std::map<int, int> _killsShownOf;  // by the victim's actor number
 };
 
 }  // namespace Kestrune::Tumbleyard

@@ -103,6 +103,15 @@ void MatchTable::Connect(lg::GameType type, std::uint8_t seatCount, std::int32_t
       }));
 }
 
+bool MatchTable::StartPlay(lg::GameType type, std::uint8_t seatCount) {
+  constexpr double kFrame = 0.05;
+  for (int frame = 0; frame < 600 && !signedIn; ++frame) Step(kFrame);
+  if (!signedIn) return false;
+  Connect(type, seatCount);
+  for (int frame = 0; frame < 1200 && !controller->Session().GameStarted(); ++frame) Step(kFrame);
+  return controller->Session().GameStarted();
+}
+
 void MatchTable::Step(double seconds) {
   device->Step(seconds);
   engine::Runtime::Scope scope(device->runtime());

@@ -121,6 +121,8 @@ class MatchTable {
   ~MatchTable();
 
   void Connect(lg::GameType type, std::uint8_t seats, std::int32_t bet = 100);
+  // Signs in, opens a table and plays until it is seated; false when either never comes.
+  bool StartPlay(lg::GameType type, std::uint8_t seats);
   // One frame of the device and its person.
   void Step(double seconds);
   bool SignedIn() const { return signedIn; }

@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -7,8 +8,6 @@
 namespace match_testing {
 namespace {
 
-constexpr double kFrame = 0.05;
-
 // A four-seat table in play, where the seat opposite the device's player also shows a seat of this
 // device that was still on its way in when the table was seated (a computer seat of the bot fill
 // that found the room full), as it does when a dropped player was away at the seating.
@@ -17,11 +16,7 @@ class SeatRebinding : public ::testing::Test {
   void SetUp() override {
     table = std::make_unique<MatchTable>(world, 31, lg::MatchMode::Computer);
     table->tapping = false;
-    for (int frame = 0; frame < 600 && !table->SignedIn(); ++frame) table->Step(kFrame);
-    ASSERT_TRUE(table->SignedIn());
-    table->Connect(lg::GameType::Classic, 4);
-    for (int frame = 0; frame < 1200 && !table->controller->Session().GameStarted(); ++frame) table->Step(kFrame);
-    ASSERT_TRUE(table->controller->Session().GameStarted());
+    ASSERT_TRUE(table->StartPlay(lg::GameType::Classic, 4));
     engine::Runtime::Scope scope(table->device->runtime());
     opposite = Opposite().LinkedPlayer();
     ASSERT_TRUE(opposite);
@@ -57,6 +52,19 @@ TEST_F(SeatRebinding, ASeatOfThisDeviceThatFailsToEnterGivesUpItsWidget) {
   table->controller->Binding()._onPlayerJoined(*opposite, true);
   EXPECT_TRUE(Opposite().IsLinkedTo(*opposite));
   EXPECT_TRUE(table->seats[2]->shown);
+}
+
+TEST_F(SeatRebinding, ASeatStillOnItsWayInAtTheSeatingTakesNoSeatFromAPlayerWithACorner) {
+  engine::Runtime::Scope scope(table->device->runtime());
+  table->controller->Binding()._onPlayerJoined(*opposite, true);
+  std::array<std::shared_ptr<lg::Player>, 4> seated;
+  for (int index = 0; index < 4; ++index) seated[index] = table->controller->Seat(index).LinkedPlayer();
+  // A computer seat of the bot fill that has no corner, because the table was seated without it.
+  table->controller->Gameplay()->addBot();
+  table->controller->Binding().PreparePlayers(false);
+  for (int index = 0; index < 4; ++index) {
+    EXPECT_EQ(table->controller->Seat(index).LinkedPlayer().get(), seated[index].get()) << "seat " << index;
+  }
 }
 
 }  // namespace
