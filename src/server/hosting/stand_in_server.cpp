@@ -63,7 +63,8 @@ struct StandInServer::Parts {
         geo(CountryOf(options)),
         social(backend),
         ads(backend, ads::StandInAdNetworks()),
-        front(key, backend, {&content, &web, &geo, &social, &ads, &push}) {}
+        front(key, backend, {&content, &web, &geo, &social, &ads, &push},
+              options.httpThreads > 0 ? options.httpThreads : http::HttpsFront::kDefaultThreads) {}
 
   store::DataFolder folder;
   std::unique_ptr<store::Database> database;
