@@ -125,6 +125,8 @@ bool SceneLibrary::Activate(std::string_view name, const SceneNode* tree, std::s
     }
     ids_ = builder.TakeIds();
   }
+  // What only the scene before held goes now, with its rasters, rather than staying for good.
+  resources_.ReleaseUnused();
   sceneLoaded.Raise(scene);
   return true;
 }
