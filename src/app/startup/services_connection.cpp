@@ -9,14 +9,6 @@
 
 namespace app {
 
-namespace {
-
-// The server inside serves this device alone, whose HTTP client opens a few connections at once.
-// Each thread of a pool sized for many devices would keep memory of its own.
-constexpr std::size_t kInsideHttpThreads = 16;
-
-}  // namespace
-
 ServicesConnection::ServicesConnection(ServicesConnection&&) noexcept = default;
 ServicesConnection& ServicesConnection::operator=(ServicesConnection&&) noexcept = default;
 ServicesConnection::~ServicesConnection() {
@@ -35,7 +27,6 @@ std::optional<ServicesConnection> ServicesConnection::Open(const std::optional<S
     server::hosting::StandInOptions options;
     options.dataFolder = dataFolder / "server";
     options.contentFolder = server::hosting::ShippedFolder("TUMBLEYARD_CONTENT", "content");
-    options.httpThreads = kInsideHttpThreads;
     connection.inside_ = std::make_unique<server::hosting::StandInServer>(std::move(options));
     connection.inside_->Start();
   } catch (const std::exception& failure) {

@@ -63,8 +63,7 @@ struct StandInServer::Parts {
         geo(CountryOf(options)),
         social(backend),
         ads(backend, ads::StandInAdNetworks()),
-        front(key, backend, {&content, &web, &geo, &social, &ads, &push},
-              options.httpThreads > 0 ? options.httpThreads : http::HttpsFront::kDefaultThreads) {}
+        front(key, backend, {&content, &web, &geo, &social, &ads, &push}) {}
 
   store::DataFolder folder;
   std::unique_ptr<store::Database> database;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,9 +15,6 @@ struct StandInOptions {
   std::string host = "127.0.0.1";
   int port = 0;         // 0: a free one
   std::string country;  // what the geo-IP lookup answers; empty: the machine's locale decides
-  // Threads that answer HTTPS; 0 sizes them for many devices. A server for one device needs only as
-  // many as that device opens connections at once.
-  std::size_t httpThreads = 0;
   backend::BackendSettings backendSettings = backend::SystemBackendSettings();
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -28,12 +27,7 @@ class ListenError : public std::runtime_error {
 // themselves are answered by plain request-to-reply code.
 class HttpsFront {
  public:
-  // Fifty devices with a connection or two each, and room for slow ones: a kept-alive connection holds
-  // a thread until it goes quiet for the keep-alive time.
-  static constexpr std::size_t kDefaultThreads = 128;
-
-  HttpsFront(const ServerKey& key, backend::Backend& backend, OtherHosts otherHosts = {},
-             std::size_t threads = kDefaultThreads);
+  HttpsFront(const ServerKey& key, backend::Backend& backend, OtherHosts otherHosts = {});
   ~HttpsFront();
   HttpsFront(const HttpsFront&) = delete;
   HttpsFront& operator=(const HttpsFront&) = delete;
