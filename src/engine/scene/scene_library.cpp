@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/assets/console.h"
 #include "engine/assets/resources.h"
@@ -125,8 +126,7 @@ bool SceneLibrary::Activate(std::string_view name, const SceneNode* tree, std::s
     }
     ids_ = builder.TakeIds();
   }
-  // What only the scene before held goes now, with its rasters, rather than staying for good.
-  resources_.ReleaseUnused();
+  releasePending_ = true;
   sceneLoaded.Raise(scene);
   return true;
 }
@@ -162,6 +162,8 @@ std::shared_ptr<SceneLoad> SceneLibrary::LoadSceneAsync(std::string_view name) {
 }
 
 void SceneLibrary::BeforeUpdate() {
+  // What only the scene before held goes, with its rasters, rather than staying for good.
+  if (std::exchange(releaseDue_, false)) resources_.ReleaseUnused();
   // Finished loads are taken out first: a scene made here may start another load.
   std::vector<std::unique_ptr<Background>> finished;
   for (auto it = background_.begin(); it != background_.end();) {
@@ -185,6 +187,8 @@ void SceneLibrary::BeforeUpdate() {
     load.completed.Raise(load);
   }
 }
+
+void SceneLibrary::EndOfFrame() { releaseDue_ = releaseDue_ || std::exchange(releasePending_, false); }
 
 GameObject* SceneLibrary::Instantiate(std::string_view templateName, GameObject* parent,
                                       const TemplateArguments& arguments, std::string* error) {
