@@ -1,5 +1,7 @@
 #include "engine/scene/scene_library.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -162,8 +164,12 @@ std::shared_ptr<SceneLoad> SceneLibrary::LoadSceneAsync(std::string_view name) {
 }
 
 void SceneLibrary::BeforeUpdate() {
-  // What only the scene before held goes, with its rasters, rather than staying for good.
-  if (std::exchange(releaseDue_, false)) resources_.ReleaseUnused();
+  // What only the scene before held goes, with its rasters, rather than staying for good; the C
+  // heap keeps freed pages of its own accord, so they are handed back to the system too.
+  if (std::exchange(releaseDue_, false)) {
+    resources_.ReleaseUnused();
+    malloc_trim(0);
+  }
   // Finished loads are taken out first: a scene made here may start another load.
   std::vector<std::unique_ptr<Background>> finished;
   for (auto it = background_.begin(); it != background_.end();) {
