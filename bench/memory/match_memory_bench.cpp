@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
       game.runtime().Frame();
     });
     if (!driver.SignInAsGuest()) throw std::runtime_error("the lobby never came");
-    std::cout << fmt::format("lobby before the first match: {:.1f} MiB\n", bench::ResidentMiB());
+    std::cout << fmt::format("lobby before the first match: {:.1f} MiB ({:.1f} MiB of it in use on the heap)\n",
+                             bench::ResidentMiB(), bench::HeapInUseMiB());
     double firstLobby = 0;
     double lastLobby = 0;
     for (int match = 1; match <= matches; ++match) {
@@ -63,8 +64,10 @@ int main(int argc, char** argv) {
       }
       lastLobby = bench::ResidentMiB();
       if (match == 1) firstLobby = lastLobby;
-      std::cout << fmt::format("match {}: at most {:.1f} MiB in the match, {:.1f} MiB back in the lobby\n", match,
-                               inMatch, lastLobby);
+      std::cout << fmt::format(
+          "match {}: at most {:.1f} MiB in the match, {:.1f} MiB back in the lobby ({:.1f} MiB of it in use on the "
+          "heap)\n",
+          match, inMatch, lastLobby, bench::HeapInUseMiB());
       std::cout.flush();
     }
     std::cout << fmt::format(

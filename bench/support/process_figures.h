@@ -1,5 +1,7 @@
 #pragma once
 
+#include <malloc.h>
+
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -17,5 +19,11 @@ inline std::int64_t StatusKiB(const std::string& field) {
 
 inline double ResidentMiB() { return static_cast<double>(StatusKiB("VmRSS")) / 1024.0; }
 inline double PeakResidentMiB() { return static_cast<double>(StatusKiB("VmHWM")) / 1024.0; }
+// What the C heap has handed out and not had back, in all its arenas; the rest of what it holds is
+// free space that it has not returned.
+inline double HeapInUseMiB() {
+  const struct mallinfo2 figures = mallinfo2();
+  return static_cast<double>(figures.uordblks + figures.hblkhd) / (1024.0 * 1024.0);
+}
 
 }  // namespace bench

@@ -35,11 +35,17 @@ class Sprite {
   std::shared_ptr<const Sprite> WithBorder(glm::vec4 border) const;
   bool IsVector() const { return document_ != nullptr; }
 
-  // The picture as pixels for a size on screen. Raster pictures ignore the size.
+  // The picture as pixels for a size on screen. Raster pictures ignore the size. A part drawn in place
+  // is given the size of the whole shared area, and gives only the piece that PlacedArea names.
   gfx::BitmapRef Raster(glm::ivec2 pixelSize) const;
+  // For a part drawn in place: the piece of the shared area (document units) that its raster for that
+  // area size covers. Only the part's own ink is rasterised, on the area's pixel grid, rather than
+  // the whole area with the part somewhere in it.
+  std::optional<gfx::Rect> PlacedArea(glm::ivec2 areaPixels) const;
 
  private:
   Sprite() = default;
+  std::optional<gfx::Bitmap> RenderPlaced(glm::ivec2 areaPixels) const;
   std::string name_;
   glm::vec2 nativeSize_{0, 0};
   glm::vec4 border_{0, 0, 0, 0};
@@ -47,6 +53,7 @@ class Sprite {
   std::shared_ptr<const gfx::SvgDocument> document_;
   std::string elementId_;
   std::optional<gfx::Rect> area_;
+  gfx::Rect ink_;  // of a part drawn in place, within its area
   struct Cached {
     glm::ivec2 size;
     gfx::BitmapRef bitmap;

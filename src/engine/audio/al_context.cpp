@@ -38,8 +38,23 @@ AlContext::AlContext(ALCdevice* device, ALCcontext* context) : device_(device), 
     getThreadContext_ = ContextFunction<PFNALCGETTHREADCONTEXTPROC>(device_, "alcGetThreadContext");
     if (setThreadContext_ == nullptr || getThreadContext_ == nullptr) setThreadContext_ = nullptr;
   }
+  if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device") == ALC_TRUE) {
+    pauseDevice_ = ContextFunction<LPALCDEVICEPAUSESOFT>(device_, "alcDevicePauseSOFT");
+    resumeDevice_ = ContextFunction<LPALCDEVICERESUMESOFT>(device_, "alcDeviceResumeSOFT");
+    if (pauseDevice_ == nullptr || resumeDevice_ == nullptr) pauseDevice_ = nullptr;
+  }
   const Current current(*this);
   floatSamples_ = alIsExtensionPresent("AL_EXT_FLOAT32") == AL_TRUE;
+}
+
+void AlContext::SetDevicePaused(bool paused) {
+  if (pauseDevice_ == nullptr || paused == devicePaused_) return;
+  devicePaused_ = paused;
+  if (paused) {
+    pauseDevice_(device_);
+  } else {
+    resumeDevice_(device_);
+  }
 }
 
 AlContext::~AlContext() {

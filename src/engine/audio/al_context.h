@@ -31,6 +31,9 @@ class AlContext {
   };
 
   bool HasFloatSamples() const { return floatSamples_; }
+  // A paused device mixes nothing and its thread sleeps; sources keep their state. Does nothing where
+  // the device cannot pause.
+  void SetDevicePaused(bool paused);
 
  private:
   AlContext(ALCdevice* device, ALCcontext* context);
@@ -44,6 +47,9 @@ class AlContext {
   PFNALCSETTHREADCONTEXTPROC setThreadContext_ = nullptr;
   PFNALCGETTHREADCONTEXTPROC getThreadContext_ = nullptr;
   bool floatSamples_ = false;
+  LPALCDEVICEPAUSESOFT pauseDevice_ = nullptr;
+  LPALCDEVICERESUMESOFT resumeDevice_ = nullptr;
+  bool devicePaused_ = false;
 };
 
 }  // namespace engine::audio

@@ -70,6 +70,7 @@ VoiceId OpenAlOutput::Start(const PcmRef& pcm, double startSeconds, bool loop, f
   alSourcei(*source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
   alSourcef(*source, AL_GAIN, Gain(volume));
   alSourcei(*source, AL_SAMPLE_OFFSET, SampleOffset(*pcm, startSeconds));
+  context_->SetDevicePaused(false);
   alSourcePlay(*source);
   if (alGetError() != AL_NO_ERROR) {
     Silence(*source);
@@ -84,6 +85,7 @@ void OpenAlOutput::Stop(VoiceId voice) {
   const AlContext::Current current(*context_);
   const auto found = Locate(voice);
   if (found != voices_.end()) Release(found);
+  PauseDeviceWhenSilent();
 }
 
 void OpenAlOutput::SetVolume(VoiceId voice, float volume) {
@@ -97,7 +99,18 @@ void OpenAlOutput::SetPaused(VoiceId voice, bool paused) {
   if (found == nullptr) return;
   const ALint state = SourceState(found->source);
   if (paused && state == AL_PLAYING) alSourcePause(found->source);
-  if (!paused && state == AL_PAUSED) alSourcePlay(found->source);
+  if (!paused && state == AL_PAUSED) {
+    context_->SetDevicePaused(false);
+    alSourcePlay(found->source);
+  }
+  PauseDeviceWhenSilent();
+}
+
+// While nothing plays (the music paused with a minimised window), the mixer need not wake up.
+void OpenAlOutput::PauseDeviceWhenSilent() {
+  const bool playing = std::any_of(voices_.begin(), voices_.end(),
+                                   [](const Voice& voice) { return SourceState(voice.source) == AL_PLAYING; });
+  if (!playing) context_->SetDevicePaused(true);
 }
 
 std::size_t OpenAlOutput::ActiveVoices() {

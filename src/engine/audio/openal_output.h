@@ -65,6 +65,7 @@ class OpenAlOutput final : public AudioOutput {
   VoiceId Start(const PcmRef& pcm, double startSeconds, bool loop, float volume);
   std::optional<ALuint> AcquireSource();
   void ReclaimFinished();
+  void PauseDeviceWhenSilent();
   VoiceIterator Release(VoiceIterator voice);
   VoiceIterator Locate(VoiceId voice);
   Voice* Find(VoiceId voice);

@@ -27,18 +27,9 @@ void Figure::Initialize(bool overwrite) {
   pose_.emplace(*built_);
   state_ = std::make_unique<AnimationState>(built_, &GetRuntime().GetTime(), &GetRuntime().Local<Console>());
   if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
-  MakeSprites();
+  sprites_ = built_->PartSprites();
   PoseNow();
   Changed();
-}
-
-void Figure::MakeSprites() {
-  sprites_.clear();
-  const auto& document = built_->Document();
-  if (!document) return;
-  for (const PartSetup& part : built_->Parts()) {
-    sprites_.push_back(Sprite::FromSvgInPlace(part.element, document, part.element, built_->Area()));
-  }
 }
 
 AnimationState& Figure::State() {
@@ -89,14 +80,15 @@ void Figure::BuildMesh(ui::Mesh& mesh, const ui::MeshContext& context) {
   const glm::ivec2 pixels = glm::max(glm::ivec2(glm::round(fitted.size * context.pixelScale)), glm::ivec2(1, 1));
   const float unitsPerDocument = fitted.size.x / area.width;
   const glm::vec2 areaOrigin{area.x, area.y};
-  const std::array<glm::vec2, 4> corners{areaOrigin, areaOrigin + glm::vec2(area.width, 0),
-                                         areaOrigin + glm::vec2(area.width, area.height),
-                                         areaOrigin + glm::vec2(0, area.height)};
   for (std::size_t i = 0; i < posed_.size() && i < sprites_.size(); ++i) {
     const PosedPart& part = posed_[i];
     if (!part.visible || part.opacity <= 0 || !sprites_[i]) continue;
     gfx::BitmapRef texture = sprites_[i]->Raster(pixels);
-    if (!texture) continue;
+    const auto covered = sprites_[i]->PlacedArea(pixels);
+    if (!texture || !covered) continue;
+    const std::array<glm::vec2, 4> corners{glm::vec2(covered->x, covered->y), glm::vec2(covered->Right(), covered->y),
+                                           glm::vec2(covered->Right(), covered->Bottom()),
+                                           glm::vec2(covered->x, covered->Bottom())};
     std::array<glm::vec2, 4> placed;
     for (std::size_t c = 0; c < corners.size(); ++c) {
       const glm::vec2 moved(part.transform * glm::vec3(corners[c], 1));

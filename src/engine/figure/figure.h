@@ -76,7 +76,6 @@ class Figure final : public ui::Graphic {
   void BuildMesh(ui::Mesh& mesh, const ui::MeshContext& context) override;
 
  private:
-  void MakeSprites();
   void PoseNow();
 
   std::shared_ptr<const FigureData> data_;

@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/assets/sprite.h"
 #include "engine/gfx/rect.h"
 #include "engine/gfx/svg_document.h"
 #include "engine/tween/ease.h"
@@ -98,6 +99,9 @@ class FigureData {
   const std::shared_ptr<const gfx::SvgDocument>& Document() const { return document_; }
   // The document area the parts are drawn over, in document units: its view box.
   gfx::Rect Area() const;
+  // One picture a part, drawn in place over the area; empty without a document. Every figure shown
+  // from this data shares them, and with them their rasters.
+  const std::vector<SpriteRef>& PartSprites() const { return partSprites_; }
 
  private:
   friend class FigureReader;
@@ -106,6 +110,7 @@ class FigureData {
   std::vector<PartSetup> parts_;
   std::vector<FigureAnimation> animations_;
   std::shared_ptr<const gfx::SvgDocument> document_;
+  std::vector<SpriteRef> partSprites_;
 };
 
 // A figure, or what is wrong with its text.

@@ -187,6 +187,12 @@ LoadedFigure FigureData::Parse(std::string_view json, std::shared_ptr<const gfx:
   } catch (const Json::exception& malformed) {
     return {nullptr, fmt::format("figure is not valid JSON: {}", malformed.what())};
   }
+  if (figure->document_) {
+    for (const PartSetup& part : figure->parts_) {
+      figure->partSprites_.push_back(
+          Sprite::FromSvgInPlace(part.element, figure->document_, part.element, figure->Area()));
+    }
+  }
   return {figure, {}};
 }
 

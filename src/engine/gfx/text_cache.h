@@ -13,10 +13,11 @@ namespace engine::gfx {
 
 // Rendered labels kept by request, least recently used first out once their pixels pass the budget.
 // An unchanged request returns the very same bitmap, so it is neither rendered nor uploaded again
-// (an outlined emoji takes tens of milliseconds).
+// (an outlined emoji takes tens of milliseconds). A kept bitmap also keeps its texture on the
+// display, so the budget counts twice in memory: enough for the labels of a few screens.
 class TextCache {
  public:
-  explicit TextCache(std::size_t byteBudget = std::size_t{32} << 20);
+  explicit TextCache(std::size_t byteBudget = std::size_t{8} << 20);
 
   RenderedText Get(std::string_view text, const TextStyle& style, const TextBox& box = {});
 

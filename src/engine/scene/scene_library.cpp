@@ -1,10 +1,13 @@
 #include "engine/scene/scene_library.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/assets/console.h"
 #include "engine/assets/resources.h"
@@ -125,6 +128,7 @@ bool SceneLibrary::Activate(std::string_view name, const SceneNode* tree, std::s
     }
     ids_ = builder.TakeIds();
   }
+  releasePending_ = true;
   sceneLoaded.Raise(scene);
   return true;
 }
@@ -160,6 +164,12 @@ std::shared_ptr<SceneLoad> SceneLibrary::LoadSceneAsync(std::string_view name) {
 }
 
 void SceneLibrary::BeforeUpdate() {
+  // What only the scene before held goes, with its rasters, rather than staying for good; the C
+  // heap keeps freed pages of its own accord, so they are handed back to the system too.
+  if (std::exchange(releaseDue_, false)) {
+    resources_.ReleaseUnused();
+    malloc_trim(0);
+  }
   // Finished loads are taken out first: a scene made here may start another load.
   std::vector<std::unique_ptr<Background>> finished;
   for (auto it = background_.begin(); it != background_.end();) {
@@ -183,6 +193,8 @@ void SceneLibrary::BeforeUpdate() {
     load.completed.Raise(load);
   }
 }
+
+void SceneLibrary::EndOfFrame() { releaseDue_ = releaseDue_ || std::exchange(releasePending_, false); }
 
 GameObject* SceneLibrary::Instantiate(std::string_view templateName, GameObject* parent,
                                       const TemplateArguments& arguments, std::string* error) {

@@ -60,6 +60,7 @@ class SceneLibrary final : public FrameSystem {
   Event<Scene&> sceneLoaded;
 
   void BeforeUpdate() override;
+  void EndOfFrame() override;
 
  private:
   struct Background;
@@ -73,6 +74,10 @@ class SceneLibrary final : public FrameSystem {
   std::map<std::string, Builder, std::less<>> builders_;
   std::vector<std::unique_ptr<Background>> background_;
   SceneIds ids_;
+  // The objects of a replaced scene are freed at the end of the frame; what only they held can go in
+  // the next one.
+  bool releasePending_ = false;
+  bool releaseDue_ = false;
 };
 
 }  // namespace engine

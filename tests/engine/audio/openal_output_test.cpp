@@ -95,6 +95,13 @@ TEST_F(OpenAlOutputTest, PauseHoldsTheVoiceAndResumeContinues) {
   EXPECT_TRUE(AwaitActiveVoices(0));
 }
 
+TEST_F(OpenAlOutputTest, ASoundAfterSilenceStillPlaysToItsEnd) {
+  const PcmRef pcm = Tone(1, 1.0);
+  output_->Stop(output_->Play(pcm, 0.0, true, 1.0f));  // nothing plays: the device rests
+  ASSERT_NE(output_->Play(pcm, 0.98, false, 1.0f), 0u);
+  EXPECT_TRUE(AwaitActiveVoices(0));
+}
+
 TEST_F(OpenAlOutputTest, RefusesWhatCannotPlayAndRunsOutOfVoicesGracefully) {
   const PcmRef pcm = Tone(1, 1.0);
   EXPECT_EQ(output_->Play(nullptr, 0.0, false, 1.0f), 0u);

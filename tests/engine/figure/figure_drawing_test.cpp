@@ -41,22 +41,35 @@ class FigureDrawingTest : public ::testing::Test {
   Figure& figure = holder.AddComponent<Figure>();
 };
 
-TEST_F(FigureDrawingTest, PartsAreDrawnInOrderAtTheirSizeOnScreen) {
+TEST_F(FigureDrawingTest, PartsAreDrawnInOrderEachCutToItsInk) {
   auto triangles = Drawn();
   ASSERT_EQ(triangles.size(), 4u);  // the hidden part draws nothing
-  for (const auto& triangle : triangles) {
-    ASSERT_TRUE(triangle.texture);
-    EXPECT_EQ(triangle.texture->width, 200);
-    EXPECT_EQ(triangle.texture->height, 100);
-  }
-  EXPECT_NE(triangles[0].texture, triangles[2].texture);
-  // The backdrop first: its texture is red where the dot's is clear.
+  for (const auto& triangle : triangles) ASSERT_TRUE(triangle.texture);
+  // The backdrop first, over the whole area at its size on screen.
   const auto& back = *triangles[0].texture;
+  EXPECT_EQ(back.width, 200);
+  EXPECT_EQ(back.height, 100);
   EXPECT_GT(back.pixels[(50 * 200 + 100) * 4], 200);
-  EXPECT_EQ(triangles[2].texture->pixels[(50 * 200 + 100) * 4 + 3], 0);
+  EXPECT_EQ(ui_testing::BoundsOf({triangles[0], triangles[1]}).min, glm::vec2(100, 300));
+  EXPECT_EQ(ui_testing::BoundsOf({triangles[0], triangles[1]}).max, glm::vec2(300, 400));
+  // The dot (document 2..18 by 17..33, two pixels a unit) only where its ink is, blue in the middle.
+  const auto& dot = *triangles[2].texture;
+  EXPECT_EQ(dot.width, 32);
+  EXPECT_EQ(dot.height, 32);
+  EXPECT_GT(dot.pixels[(16 * 32 + 16) * 4 + 2], 200);
   auto bounds = ui_testing::BoundsOf({triangles[2], triangles[3]});
-  EXPECT_EQ(bounds.min, glm::vec2(100, 300));
-  EXPECT_EQ(bounds.max, glm::vec2(300, 400));
+  EXPECT_EQ(bounds.min, glm::vec2(104, 334));
+  EXPECT_EQ(bounds.max, glm::vec2(136, 366));
+}
+
+TEST_F(FigureDrawingTest, FiguresOfOneDataShareTheirRasters) {
+  Figure& twin = Box(device.MakeCanvas(), "twin", {100, 600}, {200, 100}).AddComponent<Figure>();
+  twin.SetData(figure.Data());
+  twin.Initialize(true);
+  device.Step();
+  const auto triangles = Drawn();
+  ASSERT_EQ(triangles.size(), 8u);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(triangles[i].texture, triangles[i + 4].texture);
 }
 
 TEST_F(FigureDrawingTest, TheAreaKeepsItsAspectInTheRectangle) {
@@ -82,7 +95,7 @@ TEST_F(FigureDrawingTest, APlayingFigureIsDrawnEveryFrameAnIdleOneNot) {
   auto triangles = Drawn();
   EXPECT_EQ(triangles[2].texture, textures[2].texture);  // moved, not rasterised again
   // Half the slide: 25 document units, 50 pixels.
-  EXPECT_EQ(ui_testing::BoundsOf({triangles[2], triangles[3]}).min, glm::vec2(150, 300));
+  EXPECT_EQ(ui_testing::BoundsOf({triangles[2], triangles[3]}).min, glm::vec2(154, 334));
   EXPECT_EQ(ui_testing::BoundsOf({triangles[0], triangles[1]}).min, glm::vec2(100, 300));
 
   for (int frame = 0; frame < 8; ++frame) device.Step(0.125);  // ended: holds its last pose and draws no more

@@ -133,6 +133,22 @@ TEST_F(SceneLibraryTest, CodeBuiltScenesLoadByNameToo) {
   EXPECT_NE(runtime.FindObject("Made in code"), nullptr);
 }
 
+TEST_F(SceneLibraryTest, ANewSceneLetsGoOfWhatOnlyTheOldOneHeld) {
+  library.Register("Empty", [](engine::Runtime&) {});
+  auto& resources = runtime.Local<engine::Resources>();
+  ASSERT_TRUE(library.LoadScene("Main"));
+  const std::weak_ptr<const engine::Sprite> shown = ById("logo").GetComponent<Picture>()->sprite;
+  const engine::SpriteRef kept = resources.Sprite("art/dot.svg");
+  ASSERT_FALSE(shown.expired());
+
+  ASSERT_TRUE(library.LoadScene("Empty"));
+  device.Step();  // frees the old objects at its end
+  EXPECT_FALSE(shown.expired());
+  device.Step();
+  EXPECT_TRUE(shown.expired());
+  EXPECT_EQ(resources.Sprite("art/dot.svg"), kept);  // still held by someone, so still the one
+}
+
 TEST_F(SceneLibraryTest, ABackgroundLoadReportsProgressAndCompletesInALaterFrame) {
   GameObject& survivor = runtime.CreateObject("Loading screen");
   runtime.DontDestroyOnLoad(survivor);
