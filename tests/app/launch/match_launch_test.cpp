@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game/game.h"
+#include "app/menus/settings_ui.h"
 #include "app/support/app_window.h"
 #include "match/controller/game_controller.h"
 #include "match/screens/end_game_ui.h"
@@ -87,6 +88,31 @@ TEST_F(MatchLaunch, AComputerMatchPlaysToItsEndAndTheLobbyComesBack) {
   Steps(120);
   // A match against the computer is played for nothing.
   EXPECT_EQ(app::Game::Instance().PlayerCoins(), coins);
+}
+
+// A sign-in from the match's settings would bring the lobby, or the login screen, over a match that
+// plays on beneath them, out of reach of the back key; the lobby's settings still offer it.
+TEST_F(MatchLaunch, TheSettingsOfferTheSocialSignInOnlyInTheLobby) {
+  SignInToLobby();
+  auto* settings = UIController::Instance().SettingsUI<app::SettingsUI>();
+  ASSERT_NE(settings, nullptr);
+  engine::GameObject* social = runtime->Local<engine::SceneLibrary>().FindById("settings.settings-social");
+  ASSERT_NE(social, nullptr);
+  Click("main-menu.main-menu-computer");
+  Click("game-options.game-options-play");
+  ASSERT_TRUE(RunUntil([] { return MatchScreen() != nullptr && MatchScreen()->IsShown(); }));
+
+  MatchScreen()->OnClickSettings();
+  Steps(30);
+  ASSERT_TRUE(settings->IsShown());
+  EXPECT_FALSE(social->ActiveInHierarchy());
+  settings->OnClickClose();
+  MatchScreen()->OnClickExitToLobby();
+  ASSERT_TRUE(RunUntil([] { return Lobby()->IsShown() && !MatchScreen()->IsShown(); }));
+
+  Click("main-menu.main-menu-settings");
+  ASSERT_TRUE(settings->IsShown());
+  EXPECT_TRUE(social->ActiveInHierarchy());
 }
 
 }  // namespace
