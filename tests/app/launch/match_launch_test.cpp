@@ -115,4 +115,23 @@ TEST_F(MatchLaunch, TheSettingsOfferTheSocialSignInOnlyInTheLobby) {
   EXPECT_TRUE(social->ActiveInHierarchy());
 }
 
+// The seats of the match screen still show the first match's players when the second is launched, and
+// so keep its computer seats alive past their engine: a roll they had scheduled must not reach it.
+TEST_F(MatchLaunch, ALaunchOverAMatchInPlayLeavesItsComputerSeatsIdle) {
+  SignInToLobby();
+  Click("main-menu.main-menu-computer");
+  Click("game-options.game-options-play");
+  auto* controller = runtime->FindObjectOfType<GameController>(true);
+  ASSERT_NE(controller, nullptr);
+  ASSERT_TRUE(RunUntil([controller] { return controller->Session().GameStarted(); }));
+  const auto computerToRoll = [controller] {
+    auto player = controller->Gameplay()->CurrentTurnPlayer();
+    return player != nullptr && player->IsBot() && player->CanRoll();
+  };
+  ASSERT_TRUE(PlayUntil(computerToRoll, std::chrono::minutes(5))) << TurnHolder(*controller);
+
+  controller->ConnectToGame(Kestrune::Ludo::Gameplay::GameType::Classic, {}, 15, 2, false, false, "eu");
+  EXPECT_TRUE(RunUntil([controller] { return controller->Session().GameStarted(); }));
+}
+
 }  // namespace
