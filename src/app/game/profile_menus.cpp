@@ -127,7 +127,11 @@ void Game::_RegisterProfileCallbacks() {
   if (auto* match = screens.InGameUI()) {
     match->SetOnClickSettingsCallback([] {
       ReportClick("ingame-settings", "user-click:in-game:settings");
-      if (auto* settings = UIController::Instance().SettingsUI<SettingsUI>()) settings->Show();
+      auto* settings = UIController::Instance().SettingsUI<SettingsUI>();
+      if (settings == nullptr) return;
+      // Signed in or out from here, the lobby or the login screen would come over a match that plays on.
+      settings->OfferSocialSignIn(false);
+      settings->Show();
     });
   }
 }

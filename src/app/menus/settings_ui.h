@@ -31,6 +31,7 @@ class SettingsUI : public Kestrune::Tumbleyard::UI::Screen {
         .Required("notificationsToggle", &SettingsUI::m_NotificationsToggle)
         .Required("vibrationToggle", &SettingsUI::m_VibrationToggle)
         .Required("facebookButtonText", &SettingsUI::_facebookButtonText)
+        .Field("socialButton", &SettingsUI::_socialButton)
         .Required("privacyPolicyButton", &SettingsUI::_PrivacyPolicyButton)
         .Required("likeUsButton", &SettingsUI::_LikeUsButton)
         .Field("privacyPolicyAlonePosition", &SettingsUI::_privacyPolicyAlonePosition)
@@ -62,6 +63,11 @@ class SettingsUI : public Kestrune::Tumbleyard::UI::Screen {
   bool SoundOn() const { return m_SoundToggle && m_SoundToggle->IsOn(); }
   void UpdateFacebookButtonText();
   std::string FacebookButtonText() const { return _facebookButtonText ? _facebookButtonText->Text() : ""; }
+  // Whether the social sign-in is offered: a sign-in replaces the player, which a match under way
+  // cannot follow.
+  void OfferSocialSignIn(bool offered) {
+    if (_socialButton) _socialButton->SetActive(offered);
+  }
   // On the first showing only: whether the social page's button is offered.
   void SetShowLikeUs(bool show) { _showLikeUs = show; }
 
@@ -103,6 +109,7 @@ class SettingsUI : public Kestrune::Tumbleyard::UI::Screen {
   engine::Handle<engine::ui::Toggle> m_NotificationsToggle;
   engine::Handle<engine::ui::Toggle> m_VibrationToggle;
   engine::Handle<engine::ui::Label> _facebookButtonText;
+  engine::Handle<engine::GameObject> _socialButton;
   engine::Handle<engine::GameObject> _PrivacyPolicyButton;
   engine::Handle<engine::GameObject> _LikeUsButton;
   glm::vec2 _privacyPolicyAlonePosition{0, 0};

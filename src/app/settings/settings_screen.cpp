@@ -56,6 +56,7 @@ void SettingsScreen::_setupAndShowSettingsScreen() {
     screen->SetShowLikeUs(config->Generals.ShowLikeUs);
   }
   screen->UpdateFacebookButtonText();
+  screen->OfferSocialSignIn(true);
   const auto& settings = _game.SettingsData();
   screen->SetSwitches(settings.Sounds(), settings.Vibration(), settings.Notifications());
   screen->Show();

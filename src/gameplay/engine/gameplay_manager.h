@@ -110,6 +110,9 @@ class GameplayManager {
   MatchView View() const { return MatchView{_rules, _players}; }
   const TurnState& Turn() const { return _turn; }
   bool IsShuttingDown() const { return _lifecycle.IsShuttingDown(); }
+  // Expires with the engine. A seat can outlive it (whoever shows the seat holds it), and work the
+  // seat scheduled must then not reach into the engine.
+  std::weak_ptr<bool> Lifetime() const { return _alive; }
 
   // Calls from the seats.
   void _onPlayerReady(Player& aPlayer, bool aReady) { _lifecycle._onPlayerReady(aPlayer, aReady); }

@@ -57,10 +57,11 @@ void PlayerBot::_schedule(std::function<void()> aStep) {
   // was on its way) would otherwise run beside the one they asked for.
   _stopAllTimers();
   std::weak_ptr<bool> alive = _alive;
+  std::weak_ptr<bool> engine = _manager->Lifetime();
   _userDelayTimer =
       timer::TimerManager::addTimer(timer::TimerType::ONESHOT, timer::TimerClock::GAMETIME, _getUserDelay(), {},
-                                    [this, alive, step = std::move(aStep)](std::int64_t, const std::any&) {
-                                      if (alive.expired()) return;
+                                    [this, alive, engine, step = std::move(aStep)](std::int64_t, const std::any&) {
+                                      if (alive.expired() || engine.expired()) return;
                                       _userDelayTimer = -1;
                                       step();
                                     });

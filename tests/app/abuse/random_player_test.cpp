@@ -289,8 +289,11 @@ TEST_F(RandomPlayer, TapsTypesAndBacksNeitherCrashTheGameNorLeaveThePlayerBehind
   Wander(FromEnvironment("TUMBLEYARD_RANDOM_PLAYER_ROUNDS", 2));
 }
 
-// Taps from the very first frame, while the start-up still runs. Some seeds still strand the player
-// after a match: the match screen stays shown under the lobby (seeds 5, 6 and 8 with the trace on).
+// Taps from the very first frame, while the start-up still runs. Which seeds strand the player depends
+// on timing as well, since the main scene is read on a thread. Strandings seen so far left the match
+// screen, and once a message, shown under the lobby; the sign-in from the match's settings that led to
+// the first is gone. The seeds tried since found their way back, each in a run or two: too few to let
+// this run by default.
 TEST_F(RandomPlayer, DISABLED_TapsFromTheFirstFrameOnNeverStrandThePlayer) {
   Wander(FromEnvironment("TUMBLEYARD_RANDOM_PLAYER_ROUNDS", 2));
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game/game.h"
+#include "app/menus/settings_ui.h"
 #include "app/options/game_info.h"
 #include "app/sound/bg_music.h"
 #include "app/support/app_window.h"
@@ -188,6 +189,50 @@ TEST_F(MatchLaunch, TheMatchScreensRulesFollowTheTableAndItsChatButtonIsReported
 
   MatchScreen()->OnClickOpenChat();
   EXPECT_THAT(NamedEvents("user-action"), ::testing::Contains(nlohmann::json{{"click", "ingame-chat"}}));
+}
+
+// A sign-in from the match's settings would bring the lobby, or the login screen, over a match that
+// plays on beneath them, out of reach of the back key; the lobby's settings still offer it.
+TEST_F(MatchLaunch, TheSettingsOfferTheSocialSignInOnlyInTheLobby) {
+  SignInToLobby();
+  auto* settings = UIController::Instance().SettingsUI<app::SettingsUI>();
+  ASSERT_NE(settings, nullptr);
+  engine::GameObject* social = runtime->Local<engine::SceneLibrary>().FindById("settings.settings-social");
+  ASSERT_NE(social, nullptr);
+  Click("main-menu.main-menu-computer");
+  Click("game-options.game-options-play");
+  ASSERT_TRUE(RunUntil([] { return MatchScreen() != nullptr && MatchScreen()->IsShown(); }));
+
+  MatchScreen()->OnClickSettings();
+  Steps(30);
+  ASSERT_TRUE(settings->IsShown());
+  EXPECT_FALSE(social->ActiveInHierarchy());
+  settings->OnClickClose();
+  MatchScreen()->OnClickExitToLobby();
+  ASSERT_TRUE(RunUntil([] { return Lobby()->IsShown() && !MatchScreen()->IsShown(); }));
+
+  Click("main-menu.main-menu-settings");
+  ASSERT_TRUE(settings->IsShown());
+  EXPECT_TRUE(social->ActiveInHierarchy());
+}
+
+// The seats of the match screen still show the first match's players when the second is launched, and
+// so keep its computer seats alive past their engine: a roll they had scheduled must not reach it.
+TEST_F(MatchLaunch, ALaunchOverAMatchInPlayLeavesItsComputerSeatsIdle) {
+  SignInToLobby();
+  Click("main-menu.main-menu-computer");
+  Click("game-options.game-options-play");
+  auto* controller = runtime->FindObjectOfType<GameController>(true);
+  ASSERT_NE(controller, nullptr);
+  ASSERT_TRUE(RunUntil([controller] { return controller->Session().GameStarted(); }));
+  const auto computerToRoll = [controller] {
+    auto player = controller->Gameplay()->CurrentTurnPlayer();
+    return player != nullptr && player->IsBot() && player->CanRoll();
+  };
+  ASSERT_TRUE(PlayUntil(computerToRoll, std::chrono::minutes(5))) << TurnHolder(*controller);
+
+  controller->ConnectToGame(Kestrune::Ludo::Gameplay::GameType::Classic, {}, 15, 2, false, false, "eu");
+  EXPECT_TRUE(RunUntil([controller] { return controller->Session().GameStarted(); }));
 }
 
 }  // namespace
