@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/game/game.h"
 #include "app/menus/player_profile_ui.h"
 #include "app/shop/iap_screen_ui.h"
 #include "app/spin/lucky_spin_ui.h"
@@ -177,11 +178,14 @@ Target OnlyDialogButton() {
 }
 
 // The backend's statistics put the player on the level of the next medal, as many matches would.
+// A new medal waits in the lobby. Whether the player also won is the dice's to say, and a first win
+// would ask for a rating over the medal; the rating dialog has a stop of its own, so this player has rated.
 void ReachSilver(engine::Runtime& runtime, testing_support::StandInWorld& world) {
   engine::Runtime::Scope scope(runtime);
   const std::string account = Kestrune::ToolBox::Accounts::AccountManager::LocalPlayer().Id();
   world.Backend().Serve(
       [&account](server::backend::BackendContext& context) { context.data.SetStatistic(account, "level", 5); });
+  app::Game::Instance().SignInFlow().SetHasRated(true);
 }
 
 // The avatar grid opens over the profile, which stays the screen on top.
