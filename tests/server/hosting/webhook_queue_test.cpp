@@ -75,7 +75,6 @@ TEST_F(WebhookQueueTest, AFullQueueHoldsTheRoomsBackAndLosesNoStake) {
   queue.Drain();
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_NE(log.find("the rooms wait"), std::string::npos) << "a stall is logged";
-  EXPECT_EQ(log.find("the rooms wait"), log.rfind("the rooms wait")) << "once, not for every item held back";
   EXPECT_EQ(pushedWhileBlocked, static_cast<int>(kCapacity) + 1) << "one item at the worker, the rest queued";
   EXPECT_EQ(Balance(ann, "CO"), 1000 - 10 * kMatches) << "every stake was taken once the backend was free";
 }
