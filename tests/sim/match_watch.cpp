@@ -1,5 +1,7 @@
 #include "sim/match_watch.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "gameplay/engine/gameplay_manager.h"
@@ -18,8 +20,8 @@ constexpr int kHome = 58;
 // Longer than any link delay both ways plus a slow frame: past this a difference is no message in flight.
 constexpr double kSettleSeconds = 2.0;
 
-bool SecondOfJoint(const lg::Player& player, int token) {
-  for (const lg::JointToken& joint : player.JointTokens()) {
+bool SecondOfJoint(const std::array<lg::JointToken, 2>& joints, int token) {
+  for (const lg::JointToken& joint : joints) {
     if (joint.isValid() && joint.Second == token) return true;
   }
   return false;
@@ -121,15 +123,16 @@ void MatchWatch::CheckBoardAtRest() {
     const std::shared_ptr<lg::Player>& player = seat.LinkedPlayer();
     if (!player || !seat.IsShown()) continue;
     const std::vector<std::int32_t> tokens = player->Tokens();
+    const std::array<lg::JointToken, 2> joints = player->JointTokens();
+    const bool circling = Circling(gameplay, *player);
     for (int token = 0; token < static_cast<int>(tokens.size()); ++token) {
-      if (SecondOfJoint(*player, token)) continue;
+      if (SecondOfJoint(joints, token)) continue;
       const int position =
           Kestrune::Tumbleyard::EnginePosition(*player, Kestrune::Tumbleyard::FirstOfJoint(*player, token));
       if (position >= kHome) continue;  // a pawn at home leaves the board
       auto* pawn = seat.PawnFor(*player, token);
       if (pawn == nullptr) continue;
-      const bool placed =
-          pawn->getCurrentLudoPathObjectController() == pawn->cellForPosition(position, Circling(gameplay, *player));
+      const bool placed = pawn->getCurrentLudoPathObjectController() == pawn->cellForPosition(position, circling);
       if (!placed || pawn->Position() != position) {
         wrong = fmt::format("{}'s token {} is at {} in the rules, its pawn at {} (tokens {})", player->Nickname(),
                             token, position, pawn->Position(), Positions(tokens));

@@ -69,6 +69,7 @@ TrackEntryRef AnimationState::AddAnimation(int track, std::string_view name, boo
   const TrackEntryRef& last = slot.queue.empty() ? slot.current : slot.queue.back();
   if (!last) {
     slot.current = entry;
+    ++revision_;
     return entry;
   }
   const float duration = last->animation_->duration;
@@ -102,6 +103,7 @@ bool AnimationState::Empty() const {
 
 void AnimationState::Replace(Track& track, TrackEntryRef next, std::vector<TrackEntry::Callback>& calls) {
   TrackEntryRef previous = std::exchange(track.current, std::move(next));
+  if (previous || track.current) ++revision_;
   if (!previous) return;
   previous->ended_ = true;
   if (previous->onEnd_) calls.push_back(previous->onEnd_);
@@ -118,7 +120,9 @@ void AnimationState::Advance(Track& track, float deltaTime, std::vector<TrackEnt
   if (!entry || (clock_ != nullptr && entry->frame_ == clock_->frameCount)) return;
   const float duration = entry->animation_->duration;
   const float before = entry->time_;
+  const float shownBefore = entry->AnimationTime();
   entry->time_ += deltaTime * entry->timeScale_;
+  if (entry->AnimationTime() != shownBefore) ++revision_;
   if (duration > 0) {
     const auto passesBefore = static_cast<std::int64_t>(std::floor(before / duration));
     auto passesAfter = static_cast<std::int64_t>(std::floor(entry->time_ / duration));

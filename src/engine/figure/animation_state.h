@@ -67,6 +67,9 @@ class AnimationState {
 
   void Update(float deltaTime);
   void Apply(Pose& pose) const;
+  // Grows whenever what Apply would make of a pose may have changed: an entry started, ended or
+  // moved on to another point of its animation.
+  std::uint64_t Revision() const { return revision_; }
 
  private:
   struct Track {
@@ -83,6 +86,7 @@ class AnimationState {
   const Time* clock_;
   Console* console_;
   std::vector<Track> tracks_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine::figure

@@ -41,7 +41,22 @@ AnimationState& Figure::State() {
 void Figure::SetOpacity(float opacity) {
   if (alpha == opacity) return;
   alpha = opacity;
-  PoseNow();
+  if (Drawn()) {
+    PoseNow();
+  } else {
+    stale_ = true;
+    Changed();
+  }
+}
+
+const std::vector<PosedPart>& Figure::PosedParts() const {
+  if (stale_) Repose();
+  return posed_;
+}
+
+const Pose* Figure::CurrentPose() const {
+  if (stale_) Repose();
+  return pose_ ? &*pose_ : nullptr;
 }
 
 void Figure::Awake() { Initialize(false); }
@@ -53,35 +68,53 @@ void Figure::Update() {
     state_->Update(GetRuntime().GetTime().deltaTime * timeScale);
     if (!self || !state_) return;  // a callback may destroy the figure or take its data away
   }
-  PoseNow();
+  if (Drawn()) {
+    PoseNow();
+  } else {
+    PoseLater();
+  }
 }
 
 void Figure::PoseNow() {
-  if (!pose_ || !state_) return;
+  if (Repose()) Changed();
+  if (state_) posedRevision_ = state_->Revision();
+}
+
+void Figure::PoseLater() {
+  stale_ = true;
+  if (state_->Revision() == posedRevision_) return;
+  posedRevision_ = state_->Revision();
+  Changed();
+}
+
+bool Figure::Repose() const {
+  stale_ = false;
+  if (!pose_ || !state_) return false;
   pose_->Reset();
   state_->Apply(*pose_);
   pose_->Solve();
   const auto& parts = built_->Parts();
-  std::vector<PosedPart> posed(parts.size());
+  reposed_.resize(parts.size());
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const PartPose& part = pose_->Parts()[i];
-    posed[i] = {parts[i].name, parts[i].element, pose_->PartTransform(static_cast<int>(i)), part.opacity * alpha,
-                part.visible};
+    reposed_[i] = {parts[i].name, parts[i].element, pose_->PartTransform(static_cast<int>(i)), part.opacity * alpha,
+                   part.visible};
   }
-  if (posed == posed_) return;
-  posed_ = std::move(posed);
-  Changed();
+  if (reposed_ == posed_) return false;
+  std::swap(posed_, reposed_);
+  return true;
 }
 
 void Figure::BuildMesh(ui::Mesh& mesh, const ui::MeshContext& context) {
   const gfx::Rect area = Area();
+  const std::vector<PosedPart>& posed = PosedParts();
   if (sprites_.empty() || area.Empty() || context.rect.size.x <= 0 || context.rect.size.y <= 0) return;
   const Rect2 fitted = ui::FitAspect(context.rect, {area.width, area.height});
   const glm::ivec2 pixels = glm::max(glm::ivec2(glm::round(fitted.size * context.pixelScale)), glm::ivec2(1, 1));
   const float unitsPerDocument = fitted.size.x / area.width;
   const glm::vec2 areaOrigin{area.x, area.y};
-  for (std::size_t i = 0; i < posed_.size() && i < sprites_.size(); ++i) {
-    const PosedPart& part = posed_[i];
+  for (std::size_t i = 0; i < posed.size() && i < sprites_.size(); ++i) {
+    const PosedPart& part = posed[i];
     if (!part.visible || part.opacity <= 0 || !sprites_[i]) continue;
     gfx::BitmapRef texture = sprites_[i]->Raster(pixels);
     const auto covered = sprites_[i]->PlacedArea(pixels);

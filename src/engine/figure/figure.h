@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +34,8 @@ struct PosedPart {
 // every frame, on game time times its own time scale. The canvas draws its posed parts, the figure's
 // area fitted into the object's rectangle, each part rasterised at that size on screen; the mesh is
 // built again only when the pose or the size changes. Its colour tints the parts; its fades go
-// through `alpha`.
+// through `alpha`. On a device without a display nothing draws the parts, so they are posed only
+// when read.
 class Figure final : public ui::Graphic {
  public:
   static constexpr std::string_view kTypeName = "Figure";
@@ -63,11 +65,11 @@ class Figure final : public ui::Graphic {
   void SetOpacity(float opacity) override;
 
   // The parts in drawing order, posed by the last update (the setup pose before any).
-  const std::vector<PosedPart>& PosedParts() const { return posed_; }
+  const std::vector<PosedPart>& PosedParts() const;
   // The document and the area of it that the parts are drawn over; none without data.
   const gfx::SvgDocument* Document() const { return data_ ? data_->Document().get() : nullptr; }
   gfx::Rect Area() const { return data_ ? data_->Area() : gfx::Rect{}; }
-  const Pose* CurrentPose() const { return pose_ ? &*pose_ : nullptr; }
+  const Pose* CurrentPose() const;
 
   void Awake() override;
   void Update() override;
@@ -77,13 +79,22 @@ class Figure final : public ui::Graphic {
 
  private:
   void PoseNow();
+  // Poses the parts from the animations; true when they differ from the last posing.
+  bool Repose() const;
+  // Leaves the posing to the first read, and counts as a change whenever the animations may have
+  // moved the parts.
+  void PoseLater();
+  bool Drawn() const { return GetRuntime().GetWorld().display != nullptr; }
 
   std::shared_ptr<const FigureData> data_;
   std::shared_ptr<const FigureData> built_;
   std::unique_ptr<AnimationState> state_;
   std::unique_ptr<AnimationState> empty_;
-  std::optional<Pose> pose_;
-  std::vector<PosedPart> posed_;
+  mutable std::optional<Pose> pose_;
+  mutable std::vector<PosedPart> posed_;
+  mutable std::vector<PosedPart> reposed_;
+  mutable bool stale_ = false;
+  std::uint64_t posedRevision_ = 0;
   std::vector<SpriteRef> sprites_;  // one a part, drawn in place over the area
 };
 

@@ -4,23 +4,33 @@
 #include <cstring>
 
 #include "engine/ui/layout_group.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine::ui {
 
 glm::vec2 PreferredSizeOf(const GameObject& object) {
+  LayoutRoles& roles = UiSystem::Of(object.GetRuntime()).Layouts().Roles();
+  const std::vector<Component*> components = object.Components();
+  const LayoutGroup* group = nullptr;
+  const LayoutElement* element = nullptr;
+  for (Component* component : components) {
+    const LayoutRoles::Roles& role = roles.Of(*component);
+    if (role.group && group == nullptr) group = static_cast<const LayoutGroup*>(component);
+    if (role.element && element == nullptr) element = static_cast<const LayoutElement*>(component);
+  }
   glm::vec2 size{-1, -1};
-  if (auto* group = object.GetComponent<LayoutGroup>(); group != nullptr && group->Enabled()) {
+  if (group != nullptr && group->Enabled()) {
     size = group->PreferredSize();
   } else {
-    for (Component* component : object.Components()) {
-      auto* source = dynamic_cast<LayoutSource*>(component);
-      if (source != nullptr && component->Enabled()) size = glm::max(size, source->PreferredSize());
+    for (Component* component : components) {
+      if (!roles.Of(*component).source || !component->Enabled()) continue;
+      size = glm::max(size, dynamic_cast<const LayoutSource*>(component)->PreferredSize());
     }
   }
   glm::vec2 current = object.Rect().LocalRect().size;
   if (size.x < 0) size.x = current.x;
   if (size.y < 0) size.y = current.y;
-  if (auto* element = object.GetComponent<LayoutElement>(); element != nullptr && element->Enabled()) {
+  if (element != nullptr && element->Enabled()) {
     if (element->preferredWidth >= 0) size.x = element->preferredWidth;
     if (element->preferredHeight >= 0) size.y = element->preferredHeight;
   }
@@ -28,8 +38,13 @@ glm::vec2 PreferredSizeOf(const GameObject& object) {
 }
 
 bool IgnoresLayout(const GameObject& object) {
-  auto* element = object.GetComponent<LayoutElement>();
-  return element != nullptr && element->Enabled() && element->ignoreLayout;
+  LayoutRoles& roles = UiSystem::Of(object.GetRuntime()).Layouts().Roles();
+  for (Component* component : object.Components()) {
+    if (!roles.Of(*component).element) continue;
+    const auto* element = static_cast<const LayoutElement*>(component);
+    return element->Enabled() && element->ignoreLayout;
+  }
+  return false;
 }
 
 Signature& Signature::Add(std::uint64_t value) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/layout_roles.h"
 
 namespace engine::ui {
 
@@ -15,6 +16,7 @@ class LayoutPass {
   void Add(Component& component, LayoutDriver& driver);
   void Remove(Component& component);
   void Run();
+  LayoutRoles& Roles() { return roles_; }
 
  private:
   struct Entry {
@@ -24,6 +26,7 @@ class LayoutPass {
     bool ran = false;
   };
   std::vector<Entry> entries_;
+  LayoutRoles roles_;
 };
 
 // Lays out an object and everything below it now, without waiting for the frame: for code that

@@ -111,8 +111,11 @@ bool MoveRules::isTokenOnStaticSafe(const Player& aPlayer, int aToken) {
 }
 
 JointToken MoveRules::getJointTokenFor(const Player& aPlayer, int aTokenNum) {
-  int index = getJointTokenIndexFor(aPlayer, aTokenNum);
-  return index < 0 ? C::EmptyJointToken : aPlayer.JointTokens()[static_cast<std::size_t>(index)];
+  // The joints are decoded from the seat's properties on every read: read them once.
+  for (const JointToken& joint : aPlayer.JointTokens()) {
+    if (joint.isValid() && joint.containsToken(aTokenNum)) return joint;
+  }
+  return C::EmptyJointToken;
 }
 
 int MoveRules::getJointTokenIndexFor(const Player& aPlayer, int aTokenNum) {

@@ -4,6 +4,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,38 @@ TEST_F(FigureTest, PlayedOnceItCompletesOnceAndHoldsItsLastPose) {
   EXPECT_EQ(ends, 1);
   device.Step(0.125);
   EXPECT_EQ(Arm().transform, glm::mat3(1.0f));  // clearing goes back to the setup pose
+}
+
+// Without a display the parts are posed only when read, but a figure that moves still counts as a
+// change to its object in the frames it moves, and as none once it holds still.
+TEST_F(FigureTest, WithoutADisplayItChangesOnlyWhileItMoves) {
+  ASSERT_EQ(runtime.GetWorld().display, nullptr);
+  engine::GameObject& object = figure->Owner();
+  device.Step(0.125);
+  const std::uint64_t still = object.Version();
+  device.Step(0.125);
+  EXPECT_EQ(object.Version(), still);  // nothing plays
+
+  figure->State().SetAnimation(1, "swing", false);
+  for (int frame = 0; frame < 8; ++frame) {
+    const std::uint64_t before = object.Version();
+    device.Step(0.125);
+    EXPECT_GT(object.Version(), before) << "frame " << frame;
+  }
+  const std::uint64_t held = object.Version();
+  device.Run(1, 0.125);
+  EXPECT_EQ(object.Version(), held);  // played once, it holds its last pose
+  EXPECT_NEAR(Apply(Arm().transform, {20, 0}).y, 10, 1e-4);
+
+  figure->SetFreeze(true);
+  figure->State().ClearTracks();
+  device.Step(0.125);
+  EXPECT_GT(object.Version(), held);  // clearing a frozen figure still moves it back to its setup
+  EXPECT_EQ(Arm().transform, glm::mat3(1.0f));
+  const std::uint64_t cleared = object.Version();
+  figure->SetOpacity(0.5f);
+  EXPECT_GT(object.Version(), cleared);
+  EXPECT_EQ(Badge().opacity, 0.25f);
 }
 
 TEST_F(FigureTest, LoopingCompletesEveryLoopAndTimeScaleSpeedsItUp) {
