@@ -1,6 +1,7 @@
 #include "engine/audio/openal_output.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iterator>
 
@@ -10,6 +11,9 @@ namespace engine::audio {
 
 namespace {
 
+// Well within what the stream queue holds ahead, even when the machine is busy.
+constexpr std::chrono::milliseconds kFeedPeriod{100};
+
 float Gain(float volume) { return std::isnan(volume) ? 0.0f : std::max(volume, 0.0f); }
 
 ALint SourceState(ALuint source) {
@@ -18,9 +22,9 @@ ALint SourceState(ALuint source) {
   return state;
 }
 
-// A whole sample, not seconds: a float offset rounded up to the very end of a loop would be refused.
-ALint SampleOffset(const PcmData& pcm, double startSeconds) {
-  const auto frames = static_cast<ALint>(pcm.samples.size() / static_cast<std::size_t>(pcm.channels));
+// A whole frame, not seconds: a float offset rounded up to the very end of a loop would be refused.
+ALint FrameOffset(const PcmData& pcm, double startSeconds) {
+  const auto frames = static_cast<ALint>(pcm.Frames());
   return std::clamp(static_cast<ALint>(std::floor(startSeconds * pcm.sampleRate)), 0, frames - 1);
 }
 
@@ -42,8 +46,12 @@ OpenAlOutput::OpenAlOutput(std::unique_ptr<AlContext> context)
     : context_(std::move(context)), buffers_(std::make_unique<AlBufferCache>(context_->HasFloatSamples())) {}
 
 OpenAlOutput::~OpenAlOutput() {
+  feeder_.reset();
   const AlContext::Current current(*context_);
-  for (const Voice& voice : voices_) idleSources_.push_back(voice.source);
+  for (Voice& voice : voices_) {
+    voice.stream.reset();
+    idleSources_.push_back(voice.source);
+  }
   for (ALuint source : idleSources_) {
     Silence(source);
     alDeleteSources(1, &source);
@@ -54,6 +62,7 @@ OpenAlOutput::~OpenAlOutput() {
 VoiceId OpenAlOutput::Play(const PcmRef& pcm, double offsetSeconds, bool loop, float volume) {
   const auto start = StartOffset(pcm.get(), offsetSeconds, loop);
   if (!start) return 0;
+  const std::lock_guard lock(mutex_);
   const AlContext::Current current(*context_);
   ReclaimFinished();
   buffers_->Sweep();
@@ -61,27 +70,60 @@ VoiceId OpenAlOutput::Play(const PcmRef& pcm, double offsetSeconds, bool loop, f
 }
 
 VoiceId OpenAlOutput::Start(const PcmRef& pcm, double startSeconds, bool loop, float volume) {
-  const ALuint buffer = buffers_->BufferFor(pcm);
-  if (buffer == 0) return 0;
+  const ALuint buffer = pcm->IsStreamed() ? 0 : buffers_->BufferFor(pcm);
+  if (!pcm->IsStreamed() && buffer == 0) return 0;
   const auto source = AcquireSource();
   if (!source) return 0;
   alGetError();
-  alSourcei(*source, AL_BUFFER, static_cast<ALint>(buffer));
-  alSourcei(*source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  std::unique_ptr<AlStreamQueue> stream;
+  if (pcm->IsStreamed()) {
+    stream = Queue(*source, *pcm, startSeconds, loop);
+  } else {
+    alSourcei(*source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(*source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSourcei(*source, AL_SAMPLE_OFFSET, FrameOffset(*pcm, startSeconds));
+  }
   alSourcef(*source, AL_GAIN, Gain(volume));
-  alSourcei(*source, AL_SAMPLE_OFFSET, SampleOffset(*pcm, startSeconds));
   context_->SetDevicePaused(false);
   alSourcePlay(*source);
-  if (alGetError() != AL_NO_ERROR) {
+  if (alGetError() != AL_NO_ERROR || (pcm->IsStreamed() && !stream)) {
+    stream.reset();
     Silence(*source);
     idleSources_.push_back(*source);
     return 0;
   }
-  voices_.push_back({ids_.Next(), *source, pcm});
+  const bool streamed = stream != nullptr;
+  voices_.push_back({ids_.Next(), *source, pcm, loop, std::move(stream)});
+  if (streamed) feeder_->Wake();
   return voices_.back().id;
 }
 
+std::unique_ptr<AlStreamQueue> OpenAlOutput::Queue(ALuint source, const PcmData& pcm, double startSeconds, bool loop) {
+  if (!feeder_) feeder_ = std::make_unique<PeriodicTask>(kFeedPeriod, [this] { return FeedStreams(); });
+  const auto startFrame = static_cast<std::size_t>(FrameOffset(pcm, startSeconds));
+  return AlStreamQueue::Start(source, pcm, startFrame, loop, context_->HasFloatSamples());
+}
+
+// On the feeder's thread: true while a stream still plays and so needs feeding again.
+bool OpenAlOutput::FeedStreams() {
+  const std::lock_guard lock(mutex_);
+  const AlContext::Current current(*context_);
+  bool playing = false;
+  for (Voice& voice : voices_) {
+    if (voice.stream) playing |= Feed(voice) && SourceState(voice.source) == AL_PLAYING;
+  }
+  return playing;
+}
+
+// A refill can restart a starved source after the device was set to rest, which would hold it mute.
+bool OpenAlOutput::Feed(Voice& voice) {
+  const bool goesOn = voice.stream->Refill();
+  if (goesOn && SourceState(voice.source) == AL_PLAYING) context_->SetDevicePaused(false);
+  return goesOn;
+}
+
 void OpenAlOutput::Stop(VoiceId voice) {
+  const std::lock_guard lock(mutex_);
   const AlContext::Current current(*context_);
   const auto found = Locate(voice);
   if (found != voices_.end()) Release(found);
@@ -89,11 +131,13 @@ void OpenAlOutput::Stop(VoiceId voice) {
 }
 
 void OpenAlOutput::SetVolume(VoiceId voice, float volume) {
+  const std::lock_guard lock(mutex_);
   const AlContext::Current current(*context_);
   if (Voice* found = Find(voice)) alSourcef(found->source, AL_GAIN, Gain(volume));
 }
 
 void OpenAlOutput::SetPaused(VoiceId voice, bool paused) {
+  const std::lock_guard lock(mutex_);
   const AlContext::Current current(*context_);
   Voice* found = Find(voice);
   if (found == nullptr) return;
@@ -102,6 +146,7 @@ void OpenAlOutput::SetPaused(VoiceId voice, bool paused) {
   if (!paused && state == AL_PAUSED) {
     context_->SetDevicePaused(false);
     alSourcePlay(found->source);
+    if (found->stream) feeder_->Wake();
   }
   PauseDeviceWhenSilent();
 }
@@ -114,12 +159,14 @@ void OpenAlOutput::PauseDeviceWhenSilent() {
 }
 
 std::size_t OpenAlOutput::ActiveVoices() {
+  const std::lock_guard lock(mutex_);
   const AlContext::Current current(*context_);
   ReclaimFinished();
   return voices_.size();
 }
 
 std::size_t OpenAlOutput::CachedSounds() {
+  const std::lock_guard lock(mutex_);
   const AlContext::Current current(*context_);
   ReclaimFinished();
   buffers_->Sweep();
@@ -127,18 +174,17 @@ std::size_t OpenAlOutput::CachedSounds() {
 }
 
 std::optional<VoiceStatus> OpenAlOutput::Status(VoiceId voice) {
+  const std::lock_guard lock(mutex_);
   const AlContext::Current current(*context_);
   Voice* found = Find(voice);
   if (found == nullptr) return std::nullopt;
   VoiceStatus status;
-  ALint looping = AL_FALSE;
   ALfloat offset = 0.0f;
   status.paused = SourceState(found->source) == AL_PAUSED;
-  alGetSourcei(found->source, AL_LOOPING, &looping);
+  status.looping = found->loop;
   alGetSourcef(found->source, AL_GAIN, &status.volume);
   alGetSourcef(found->source, AL_SEC_OFFSET, &offset);
-  status.looping = looping == AL_TRUE;
-  status.offsetSeconds = offset;
+  status.offsetSeconds = found->stream ? found->stream->PlayedSeconds() : offset;
   return status;
 }
 
@@ -157,13 +203,19 @@ std::optional<ALuint> OpenAlOutput::AcquireSource() {
   return source;
 }
 
+// A streamed voice stops between chunks when it was starved, and has ended only once its stream has.
+bool OpenAlOutput::HasEnded(Voice& voice) {
+  return voice.stream ? !Feed(voice) : SourceState(voice.source) == AL_STOPPED;
+}
+
 void OpenAlOutput::ReclaimFinished() {
   for (auto voice = voices_.begin(); voice != voices_.end();) {
-    voice = SourceState(voice->source) == AL_STOPPED ? Release(voice) : std::next(voice);
+    voice = HasEnded(*voice) ? Release(voice) : std::next(voice);
   }
 }
 
 OpenAlOutput::VoiceIterator OpenAlOutput::Release(VoiceIterator voice) {
+  voice->stream.reset();
   Silence(voice->source);
   idleSources_.push_back(voice->source);
   return voices_.erase(voice);
