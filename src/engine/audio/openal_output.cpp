@@ -48,14 +48,8 @@ OpenAlOutput::OpenAlOutput(std::unique_ptr<AlContext> context)
 OpenAlOutput::~OpenAlOutput() {
   feeder_.reset();
   const AlContext::Current current(*context_);
-  for (Voice& voice : voices_) {
-    voice.stream.reset();
-    idleSources_.push_back(voice.source);
-  }
-  for (ALuint source : idleSources_) {
-    Silence(source);
-    alDeleteSources(1, &source);
-  }
+  for (Voice& voice : voices_) Recycle(voice);
+  for (ALuint source : idleSources_) alDeleteSources(1, &source);
   buffers_.reset();
 }
 
@@ -70,38 +64,43 @@ VoiceId OpenAlOutput::Play(const PcmRef& pcm, double offsetSeconds, bool loop, f
 }
 
 VoiceId OpenAlOutput::Start(const PcmRef& pcm, double startSeconds, bool loop, float volume) {
-  const ALuint buffer = pcm->IsStreamed() ? 0 : buffers_->BufferFor(pcm);
-  if (!pcm->IsStreamed() && buffer == 0) return 0;
   const auto source = AcquireSource();
   if (!source) return 0;
-  alGetError();
-  std::unique_ptr<AlStreamQueue> stream;
-  if (pcm->IsStreamed()) {
-    stream = Queue(*source, *pcm, startSeconds, loop);
-  } else {
-    alSourcei(*source, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(*source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    alSourcei(*source, AL_SAMPLE_OFFSET, FrameOffset(*pcm, startSeconds));
-  }
-  alSourcef(*source, AL_GAIN, Gain(volume));
-  context_->SetDevicePaused(false);
-  alSourcePlay(*source);
-  if (alGetError() != AL_NO_ERROR || (pcm->IsStreamed() && !stream)) {
-    stream.reset();
-    Silence(*source);
-    idleSources_.push_back(*source);
+  Voice voice{0, *source, pcm, loop, nullptr};
+  if (!Attach(voice, startSeconds)) {
+    Recycle(voice);
     return 0;
   }
-  const bool streamed = stream != nullptr;
-  voices_.push_back({ids_.Next(), *source, pcm, loop, std::move(stream)});
-  if (streamed) feeder_->Wake();
+  alGetError();
+  alSourcef(voice.source, AL_GAIN, Gain(volume));
+  context_->SetDevicePaused(false);
+  alSourcePlay(voice.source);
+  if (alGetError() != AL_NO_ERROR) {
+    Recycle(voice);
+    return 0;
+  }
+  voice.id = ids_.Next();
+  if (voice.stream) feeder_->Wake();
+  voices_.push_back(std::move(voice));
   return voices_.back().id;
 }
 
-std::unique_ptr<AlStreamQueue> OpenAlOutput::Queue(ALuint source, const PcmData& pcm, double startSeconds, bool loop) {
-  if (!feeder_) feeder_ = std::make_unique<PeriodicTask>(kFeedPeriod, [this] { return FeedStreams(); });
-  const auto startFrame = static_cast<std::size_t>(FrameOffset(pcm, startSeconds));
-  return AlStreamQueue::Start(source, pcm, startFrame, loop, context_->HasFloatSamples());
+// Gives the source what it plays: the sound's one buffer, or the first chunks of its stream.
+bool OpenAlOutput::Attach(Voice& voice, double startSeconds) {
+  const PcmData& pcm = *voice.pcm;
+  const ALint startFrame = FrameOffset(pcm, startSeconds);
+  if (pcm.IsStreamed()) {
+    if (!feeder_) feeder_ = std::make_unique<PeriodicTask>(kFeedPeriod, [this] { return FeedStreams(); });
+    voice.stream = AlStreamQueue::Start(voice.source, pcm, static_cast<std::size_t>(startFrame), voice.loop,
+                                        context_->HasFloatSamples());
+    return voice.stream != nullptr;
+  }
+  const ALuint buffer = buffers_->BufferFor(voice.pcm);
+  if (buffer == 0) return false;
+  alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
+  alSourcei(voice.source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+  alSourcei(voice.source, AL_SAMPLE_OFFSET, startFrame);
+  return true;
 }
 
 // On the feeder's thread: true while a stream still plays and so needs feeding again.
@@ -215,10 +214,14 @@ void OpenAlOutput::ReclaimFinished() {
 }
 
 OpenAlOutput::VoiceIterator OpenAlOutput::Release(VoiceIterator voice) {
-  voice->stream.reset();
-  Silence(voice->source);
-  idleSources_.push_back(voice->source);
+  Recycle(*voice);
   return voices_.erase(voice);
+}
+
+void OpenAlOutput::Recycle(Voice& voice) {
+  voice.stream.reset();
+  Silence(voice.source);
+  idleSources_.push_back(voice.source);
 }
 
 OpenAlOutput::VoiceIterator OpenAlOutput::Locate(VoiceId voice) {

@@ -69,7 +69,7 @@ class OpenAlOutput final : public AudioOutput {
   explicit OpenAlOutput(std::unique_ptr<AlContext> context);
 
   VoiceId Start(const PcmRef& pcm, double startSeconds, bool loop, float volume);
-  std::unique_ptr<AlStreamQueue> Queue(ALuint source, const PcmData& pcm, double startSeconds, bool loop);
+  bool Attach(Voice& voice, double startSeconds);
   bool HasEnded(Voice& voice);
   bool FeedStreams();
   bool Feed(Voice& voice);
@@ -77,6 +77,7 @@ class OpenAlOutput final : public AudioOutput {
   void ReclaimFinished();
   void PauseDeviceWhenSilent();
   VoiceIterator Release(VoiceIterator voice);
+  void Recycle(Voice& voice);
   VoiceIterator Locate(VoiceId voice);
   Voice* Find(VoiceId voice);
 
