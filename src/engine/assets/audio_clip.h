@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// A sound as the game uses it: decoded samples and a name.
+// A sound as the game uses it: its samples, or a long one's encoded bytes, and a name.
 struct AudioClip {
   std::string name;
   PcmRef pcm;

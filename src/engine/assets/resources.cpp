@@ -155,7 +155,7 @@ AudioClipRef Resources::Audio(std::string_view name, std::string* reason) {
   if (auto cached = Cached(sounds_, key)) return cached;
   auto bytes = Read(name, kSoundExtensions, reason);
   if (!bytes) return nullptr;
-  auto pcm = audio::DecodeAudio(*bytes, {}, reason);
+  auto pcm = audio::LoadAudio(std::make_shared<const std::string>(std::move(*bytes)), {}, reason);
   if (!pcm) return nullptr;
   auto clip = std::make_shared<const AudioClip>(AudioClip{key, std::make_shared<const PcmData>(std::move(*pcm))});
   return Keep(sounds_, key, std::move(clip));

@@ -8,25 +8,25 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/audio/clamp_samples.h"
+
 namespace engine::audio {
 
 namespace {
 
-float Clamped(float sample) { return std::isnan(sample) ? 0.0f : std::clamp(sample, -1.0f, 1.0f); }
-
 // OpenAL plays one or two channels without spatial processing; anything wider is averaged into one.
-std::vector<float> PlayableSamples(const PcmData& pcm) {
-  const auto channels = static_cast<std::size_t>(pcm.channels);
-  const std::size_t frames = pcm.samples.size() / channels;
+std::vector<float> PlayableSamples(std::span<const float> samples, int channelCount) {
+  const auto channels = static_cast<std::size_t>(channelCount);
+  const std::size_t frames = samples.size() / channels;
   const std::size_t outChannels = channels <= 2 ? channels : 1;
   std::vector<float> result(frames * outChannels);
   for (std::size_t frame = 0; frame < frames; ++frame) {
-    const float* source = pcm.samples.data() + frame * channels;
+    const float* source = samples.data() + frame * channels;
     if (outChannels == channels) {
-      for (std::size_t c = 0; c < channels; ++c) result[frame * channels + c] = Clamped(source[c]);
+      for (std::size_t c = 0; c < channels; ++c) result[frame * channels + c] = ClampSample(source[c]);
     } else {
       float sum = 0.0f;
-      for (std::size_t c = 0; c < channels; ++c) sum += Clamped(source[c]);
+      for (std::size_t c = 0; c < channels; ++c) sum += ClampSample(source[c]);
       result[frame] = sum / static_cast<float>(channels);
     }
   }
@@ -51,14 +51,14 @@ bool Fill(ALuint buffer, ALenum format, const std::vector<Sample>& samples, int 
 
 }  // namespace
 
-bool UploadPcm(ALuint buffer, const PcmData& pcm, bool floatSamples) {
-  if (pcm.channels < 1 || pcm.sampleRate < 1) return false;
-  const std::vector<float> samples = PlayableSamples(pcm);
-  const bool stereo = pcm.channels == 2;
+bool UploadSamples(ALuint buffer, std::span<const float> samples, int channels, int sampleRate, bool floatSamples) {
+  if (channels < 1 || sampleRate < 1) return false;
+  const std::vector<float> playable = PlayableSamples(samples, channels);
+  const bool stereo = channels == 2;
   if (floatSamples) {
-    return Fill(buffer, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, samples, pcm.sampleRate);
+    return Fill(buffer, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, playable, sampleRate);
   }
-  return Fill(buffer, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, ToShorts(samples), pcm.sampleRate);
+  return Fill(buffer, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, ToShorts(playable), sampleRate);
 }
 
 }  // namespace engine::audio

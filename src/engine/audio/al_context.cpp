@@ -1,6 +1,7 @@
 #include "engine/audio/al_context.h"
 
 #include <AL/al.h>
+#include <AL/efx.h>
 
 namespace engine::audio {
 
@@ -9,6 +10,10 @@ namespace {
 std::string DeviceLabel(const std::string& deviceName) {
   return deviceName.empty() ? std::string("the default sound device") : "sound device \"" + deviceName + "\"";
 }
+
+// No effect is ever used, yet each send a voice could have costs every one of the mixer's voices its
+// own filters and gains: most of a MiB per device with the two there would be.
+constexpr ALCint kAttributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
 template <typename Function>
 Function ContextFunction(ALCdevice* device, const char* name) {
@@ -23,7 +28,7 @@ std::unique_ptr<AlContext> AlContext::Open(const std::string& deviceName, std::s
     reason = DeviceLabel(deviceName) + " cannot be opened";
     return nullptr;
   }
-  ALCcontext* context = alcCreateContext(device, nullptr);
+  ALCcontext* context = alcCreateContext(device, kAttributes);
   if (context == nullptr) {
     reason = "no sound context can be made on " + DeviceLabel(deviceName);
     alcCloseDevice(device);

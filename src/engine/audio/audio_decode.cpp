@@ -1,8 +1,10 @@
 #include "engine/audio/audio_decode.h"
 
 #include <algorithm>
-#include <cmath>
+#include <span>
+#include <vector>
 
+#include "engine/audio/clamp_samples.h"
 #include "engine/audio/memory_sound_file.h"
 
 namespace engine::audio {
@@ -31,16 +33,13 @@ std::optional<std::string> HeaderProblem(const SF_INFO& info, const AudioLimits&
   return std::nullopt;
 }
 
-void Clamp(std::vector<float>& samples) {
-  for (float& sample : samples) sample = std::isnan(sample) ? 0.0f : std::clamp(sample, -1.0f, 1.0f);
-}
-
-// Reads frame chunks until the stream ends, so a lying header cannot make us allocate for it.
+// Reads frame chunks until the stream ends, so a lying header cannot make us allocate for it. Each
+// chunk lands at the end of `samples`; `keep` says whether it stays there or makes room for the next.
 std::optional<std::string> ReadAll(SNDFILE* file, const SF_INFO& info, const AudioLimits& limits,
-                                   std::vector<float>& samples) {
-  sf_count_t frames = 0;
+                                   std::vector<float>& samples, bool keep, sf_count_t& frames) {
+  frames = 0;
   for (;;) {
-    const std::size_t used = samples.size();
+    const std::size_t used = keep ? samples.size() : 0;
     samples.resize(used + static_cast<std::size_t>(kChunkFrames * info.channels));
     const sf_count_t got = sf_readf_float(file, samples.data() + used, kChunkFrames);
     samples.resize(used + static_cast<std::size_t>(std::max<sf_count_t>(got, 0) * info.channels));
@@ -54,19 +53,43 @@ std::optional<std::string> ReadAll(SNDFILE* file, const SF_INFO& info, const Aud
   return std::nullopt;
 }
 
+std::optional<std::string> OpenProblem(const SoundReader& sound, const AudioLimits& limits) {
+  if (!sound.file) return std::string("sound data is not readable: ") + sf_strerror(nullptr);
+  return HeaderProblem(sound.info, limits);
+}
+
+// Decodes the sound whole, or, when `streamable` and long, only reads it through and keeps none of it.
+std::optional<PcmData> Load(std::string_view bytes, const AudioLimits& limits, std::string* reason, bool streamable) {
+  const SoundReader sound(bytes);
+  if (auto problem = OpenProblem(sound, limits)) return Refuse(reason, std::move(*problem));
+  const bool streamed =
+      streamable && static_cast<double>(sound.info.frames) > kStreamedAboveSeconds * sound.info.samplerate;
+  PcmData pcm;
+  pcm.channels = sound.info.channels;
+  pcm.sampleRate = sound.info.samplerate;
+  sf_count_t frames = 0;
+  if (auto problem = ReadAll(sound.file.get(), sound.info, limits, pcm.samples, !streamed, frames)) {
+    return Refuse(reason, std::move(*problem));
+  }
+  if (streamed) {
+    pcm.samples = {};
+    pcm.encodedFrames = static_cast<std::size_t>(frames);
+  }
+  ClampSamples(pcm.samples);
+  return pcm;
+}
+
 }  // namespace
 
 std::optional<PcmData> DecodeAudio(std::string_view bytes, const AudioLimits& limits, std::string* reason) {
-  MemoryStream stream(bytes);
-  SF_INFO info{};
-  const SoundFilePtr file = OpenSoundFile(stream, SFM_READ, info);
-  if (!file) return Refuse(reason, std::string("sound data is not readable: ") + sf_strerror(nullptr));
-  if (auto problem = HeaderProblem(info, limits)) return Refuse(reason, std::move(*problem));
-  PcmData pcm;
-  pcm.channels = info.channels;
-  pcm.sampleRate = info.samplerate;
-  if (auto problem = ReadAll(file.get(), info, limits, pcm.samples)) return Refuse(reason, std::move(*problem));
-  Clamp(pcm.samples);
+  return Load(bytes, limits, reason, false);
+}
+
+std::optional<PcmData> LoadAudio(std::shared_ptr<const std::string> bytes, const AudioLimits& limits,
+                                 std::string* reason) {
+  if (!bytes) return Refuse(reason, "sound data is missing");
+  auto pcm = Load(*bytes, limits, reason, true);
+  if (pcm && pcm->encodedFrames > 0) pcm->encoded = std::move(bytes);
   return pcm;
 }
 

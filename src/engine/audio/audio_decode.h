@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,5 +22,14 @@ struct AudioLimits {
 // keeps the samples it still has: its only check is the declared size, which streamed WAVs leave wrong.
 std::optional<PcmData> DecodeAudio(std::string_view bytes, const AudioLimits& limits = {},
                                    std::string* reason = nullptr);
+
+// Sounds longer than this (music) stay encoded and are decoded as they play: whole, a minute of
+// stereo takes 20 MiB of floats, and as much again in the device's copy.
+inline constexpr double kStreamedAboveSeconds = 10.0;
+
+// A short sound decoded whole, as DecodeAudio gives it; a longer one kept encoded, once it has been
+// decoded from end to end to learn its exact length and to refuse what DecodeAudio would refuse.
+std::optional<PcmData> LoadAudio(std::shared_ptr<const std::string> bytes, const AudioLimits& limits = {},
+                                 std::string* reason = nullptr);
 
 }  // namespace engine::audio

@@ -47,4 +47,13 @@ inline SoundFilePtr OpenSoundFile(MemoryStream& stream, int mode, SF_INFO& info)
   return SoundFilePtr(sf_open_virtual(stream.Io(), mode, &info, &stream));
 }
 
+// Encoded bytes, which must outlive it, open for reading; `file` is empty when they cannot be read.
+struct SoundReader {
+  explicit SoundReader(std::string_view bytes) : stream(bytes), file(OpenSoundFile(stream, SFM_READ, info)) {}
+
+  MemoryStream stream;
+  SF_INFO info{};
+  SoundFilePtr file;
+};
+
 }  // namespace engine::audio

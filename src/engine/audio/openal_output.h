@@ -4,12 +4,15 @@
 
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/al_buffer_cache.h"
 #include "engine/audio/al_context.h"
+#include "engine/audio/al_stream_queue.h"
+#include "engine/audio/periodic_task.h"
 #include "engine/audio/voice_ids.h"
 #include "engine/core/audio_output.h"
 
@@ -32,7 +35,8 @@ struct VoiceStatus {
 };
 
 // Sound through OpenAL on a device of its own. Voices come from a fixed pool of sources; a voice that
-// has played to its end is reclaimed on the next call.
+// has played to its end is reclaimed on the next call. A streamed sound is kept fed by a thread of the
+// output's own, which sleeps while no stream plays; every call may come from any thread.
 class OpenAlOutput final : public AudioOutput {
  public:
   static constexpr std::size_t kMaxVoices = 32;
@@ -56,6 +60,8 @@ class OpenAlOutput final : public AudioOutput {
     VoiceId id = 0;
     ALuint source = 0;
     PcmRef pcm;
+    bool loop = false;
+    std::unique_ptr<AlStreamQueue> stream;
   };
 
   using VoiceIterator = std::vector<Voice>::iterator;
@@ -63,10 +69,15 @@ class OpenAlOutput final : public AudioOutput {
   explicit OpenAlOutput(std::unique_ptr<AlContext> context);
 
   VoiceId Start(const PcmRef& pcm, double startSeconds, bool loop, float volume);
+  bool Attach(Voice& voice, double startSeconds);
+  bool HasEnded(Voice& voice);
+  bool FeedStreams();
+  bool Feed(Voice& voice);
   std::optional<ALuint> AcquireSource();
   void ReclaimFinished();
   void PauseDeviceWhenSilent();
   VoiceIterator Release(VoiceIterator voice);
+  void Recycle(Voice& voice);
   VoiceIterator Locate(VoiceId voice);
   Voice* Find(VoiceId voice);
 
@@ -76,6 +87,9 @@ class OpenAlOutput final : public AudioOutput {
   std::vector<Voice> voices_;
   std::size_t sourceCount_ = 0;
   VoiceIdSequence ids_;
+  std::mutex mutex_;
+  // Started with the first stream, and ended before anything it feeds.
+  std::unique_ptr<PeriodicTask> feeder_;
 };
 
 }  // namespace engine::audio

@@ -6,7 +6,7 @@ namespace engine::audio {
 
 std::optional<double> StartOffset(const PcmData* pcm, double offsetSeconds, bool loop) {
   if (pcm == nullptr || pcm->channels < 1 || pcm->sampleRate < 1) return std::nullopt;
-  if (pcm->samples.size() < static_cast<std::size_t>(pcm->channels)) return std::nullopt;
+  if (pcm->Frames() == 0) return std::nullopt;
   const double length = pcm->Seconds();
   if (!(length > 0.0) || !std::isfinite(offsetSeconds)) return std::nullopt;
   if (offsetSeconds <= 0.0) return 0.0;

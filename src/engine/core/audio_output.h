@@ -1,20 +1,29 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
 
-// Decoded sound: interleaved 32-bit float samples.
+// A sound: interleaved 32-bit float samples, or, for a long one, its encoded bytes, which the output
+// decodes a little at a time as it plays, so that the sound never lies in memory whole.
 struct PcmData {
   int channels = 1;
   int sampleRate = 44100;
   std::vector<float> samples;
+  // When set, `samples` is empty and `encodedFrames` is the sound's length.
+  std::shared_ptr<const std::string> encoded;
+  std::size_t encodedFrames = 0;
 
-  double Seconds() const {
-    return channels > 0 && sampleRate > 0 ? static_cast<double>(samples.size()) / channels / sampleRate : 0.0;
+  bool IsStreamed() const { return encoded != nullptr; }
+  std::size_t Frames() const {
+    if (IsStreamed()) return encodedFrames;
+    return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
   }
+  double Seconds() const { return sampleRate > 0 ? static_cast<double>(Frames()) / sampleRate : 0.0; }
 };
 using PcmRef = std::shared_ptr<const PcmData>;
 

@@ -8,6 +8,7 @@
 #include "app/sound/bg_music.h"
 #include "app/sound/sound_manager.h"
 #include "app/support/sound_fixture.h"
+#include "engine/audio/audio_decode.h"
 
 namespace {
 
@@ -21,17 +22,26 @@ constexpr const char* kKeys[] = {
     "character-die", "character-kill", "balance-update",     "slot-win",          "click",
     "toggle",        "popup",          "game-lose",          "level-up",          "purchase"};
 
+// A streamed clip's samples, decoded whole for the checks.
+engine::PcmData Whole(const engine::AudioClip& clip) {
+  if (!clip.pcm->IsStreamed()) return *clip.pcm;
+  auto decoded = engine::audio::DecodeAudio(*clip.pcm->encoded);
+  EXPECT_TRUE(decoded) << clip.name;
+  return decoded ? std::move(*decoded) : engine::PcmData{};
+}
+
 double PeakDb(const engine::AudioClip& clip) {
   float peak = 0;
-  for (float sample : clip.pcm->samples) peak = std::max(peak, std::abs(sample));
+  for (float sample : Whole(clip).samples) peak = std::max(peak, std::abs(sample));
   return 20 * std::log10(std::max(peak, 1e-6f));
 }
 
 // Across the loop point each channel moves no further than all but one in a thousand of the steps
 // between the clip's own neighbouring samples.
 void ExpectSeamless(const engine::AudioClip& clip) {
-  const auto& samples = clip.pcm->samples;
-  const auto channels = static_cast<std::size_t>(clip.pcm->channels);
+  const engine::PcmData whole = Whole(clip);
+  const auto& samples = whole.samples;
+  const auto channels = static_cast<std::size_t>(whole.channels);
   for (std::size_t c = 0; c < channels; ++c) {
     std::vector<float> steps;
     for (std::size_t i = channels + c; i < samples.size(); i += channels) {
@@ -74,6 +84,8 @@ TEST_F(SoundLayerTest, MusicLoopsAreLongAndJoinSmoothly) {
   for (auto play : {&app::BGMusic::PlayLobbyBGMusic, &app::BGMusic::PlayInGameBGMusic}) {
     (music.*play)();
     const engine::AudioClip& clip = *music.AudioSource()->Clip();
+    // Long enough to be streamed rather than kept decoded.
+    EXPECT_TRUE(clip.pcm->IsStreamed()) << clip.name;
     EXPECT_GE(clip.Length(), 30.0) << clip.name;
     EXPECT_LE(clip.Length(), 60.0) << clip.name;
     EXPECT_LE(PeakDb(clip), -1.0) << clip.name;

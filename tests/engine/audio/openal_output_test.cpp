@@ -5,18 +5,39 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
+
+#include "engine/audio/audio_encode.h"
 
 namespace engine::audio {
 namespace {
 
-PcmRef Tone(int channels, double seconds) {
+PcmRef Tone(int channels, double seconds, int sampleRate = 8000) {
   auto pcm = std::make_shared<PcmData>();
   pcm->channels = channels;
-  pcm->sampleRate = 8000;
-  pcm->samples.assign(static_cast<std::size_t>(seconds * 8000) * static_cast<std::size_t>(channels), 0.25f);
+  pcm->sampleRate = sampleRate;
+  pcm->samples.assign(static_cast<std::size_t>(seconds * sampleRate) * static_cast<std::size_t>(channels), 0.25f);
   return pcm;
 }
+
+// The same tone kept encoded, as long music is, so that the output streams it.
+PcmRef StreamedTone(int channels, double seconds, int sampleRate = 8000) {
+  const PcmRef whole = Tone(channels, seconds, sampleRate);
+  auto pcm = std::make_shared<PcmData>();
+  pcm->channels = channels;
+  pcm->sampleRate = sampleRate;
+  pcm->encoded = std::make_shared<const std::string>(EncodeWav(*whole));
+  pcm->encodedFrames = whole->Frames();
+  return pcm;
+}
+
+using MakeSound = PcmRef (*)(int channels, double seconds, int sampleRate);
+struct Kind {
+  const char* name;
+  MakeSound make;
+};
+constexpr Kind kKinds[] = {{"whole", &Tone}, {"streamed", &StreamedTone}};
 
 class OpenAlOutputTest : public testing::Test {
  protected:
@@ -38,11 +59,20 @@ class OpenAlOutputTest : public testing::Test {
     return true;
   }
 
+  void PlaysFromTheOffsetAndStops(const PcmRef& pcm);
+  void PauseHoldsTheVoiceAndResumeContinues(const PcmRef& pcm);
+
   std::unique_ptr<OpenAlOutput> output_;
 };
 
 TEST_F(OpenAlOutputTest, PlaysFromTheOffsetAndStops) {
-  const PcmRef pcm = Tone(1, 10.0);
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    PlaysFromTheOffsetAndStops(kind.make(1, 10.0, 8000));
+  }
+}
+
+void OpenAlOutputTest::PlaysFromTheOffsetAndStops(const PcmRef& pcm) {
   const VoiceId voice = output_->Play(pcm, 4.0, false, 0.5f);
   ASSERT_NE(voice, 0u);
   EXPECT_EQ(output_->ActiveVoices(), 1u);
@@ -59,29 +89,43 @@ TEST_F(OpenAlOutputTest, PlaysFromTheOffsetAndStops) {
 }
 
 TEST_F(OpenAlOutputTest, LoopedSoundWrapsItsOffsetAndKeepsPlaying) {
-  const PcmRef pcm = Tone(2, 1.0);
-  const VoiceId voice = output_->Play(pcm, 7.25, true, 1.0f);
-  ASSERT_NE(voice, 0u);
-  const auto status = output_->Status(voice);
-  ASSERT_TRUE(status);
-  EXPECT_TRUE(status->looping);
-  EXPECT_GE(status->offsetSeconds, 0.25);
-  EXPECT_LT(status->offsetSeconds, 0.75);
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    const PcmRef pcm = kind.make(2, 1.0, 8000);
+    const VoiceId voice = output_->Play(pcm, 7.25, true, 1.0f);
+    ASSERT_NE(voice, 0u);
+    const auto status = output_->Status(voice);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->looping);
+    EXPECT_GE(status->offsetSeconds, 0.25);
+    EXPECT_LT(status->offsetSeconds, 0.75);
+    output_->Stop(voice);
+  }
 }
 
 TEST_F(OpenAlOutputTest, FinishedVoicesAreReclaimedAndLoopsAreNot) {
-  const PcmRef pcm = Tone(1, 1.0);
-  const VoiceId ending = output_->Play(pcm, 0.98, false, 1.0f);
-  const VoiceId looping = output_->Play(pcm, 0.98, true, 1.0f);
-  ASSERT_NE(ending, 0u);
-  ASSERT_NE(looping, 0u);
-  ASSERT_TRUE(AwaitActiveVoices(1));
-  EXPECT_FALSE(output_->Status(ending));
-  EXPECT_TRUE(output_->Status(looping));
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    const PcmRef pcm = kind.make(1, 1.0, 8000);
+    const VoiceId ending = output_->Play(pcm, 0.98, false, 1.0f);
+    const VoiceId looping = output_->Play(pcm, 0.98, true, 1.0f);
+    ASSERT_NE(ending, 0u);
+    ASSERT_NE(looping, 0u);
+    ASSERT_TRUE(AwaitActiveVoices(1));
+    EXPECT_FALSE(output_->Status(ending));
+    EXPECT_TRUE(output_->Status(looping));
+    output_->Stop(looping);
+  }
 }
 
 TEST_F(OpenAlOutputTest, PauseHoldsTheVoiceAndResumeContinues) {
-  const PcmRef pcm = Tone(1, 1.0);
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    PauseHoldsTheVoiceAndResumeContinues(kind.make(1, 1.0, 8000));
+  }
+}
+
+void OpenAlOutputTest::PauseHoldsTheVoiceAndResumeContinues(const PcmRef& pcm) {
   const VoiceId voice = output_->Play(pcm, 0.98, false, 1.0f);
   output_->SetPaused(voice, true);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -145,6 +189,20 @@ TEST_F(OpenAlOutputTest, OutputsInOneProcessKeepTheirOwnVoices) {
   EXPECT_FLOAT_EQ(output_->Status(mine)->volume, 1.0f);
   output_->Stop(mine);
   EXPECT_EQ(output_->ActiveVoices(), 0u);
+}
+
+// At 48 kHz the stream's ring holds 0.68 s, so a voice that is still going well past that without any
+// call of ours was fed from the output's own thread.
+TEST_F(OpenAlOutputTest, AStreamIsFedWhileNobodyCallsAndEndsAtItsEnd) {
+  const PcmRef pcm = StreamedTone(2, 2.0, 48000);
+  const VoiceId voice = output_->Play(pcm, 0.0, false, 1.0f);
+  ASSERT_NE(voice, 0u);
+  EXPECT_EQ(output_->CachedSounds(), 0u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+  const auto status = output_->Status(voice);
+  ASSERT_TRUE(status);
+  EXPECT_GE(status->offsetSeconds, 1.0);
+  EXPECT_TRUE(AwaitActiveVoices(0));
 }
 
 TEST_F(OpenAlOutputTest, UnknownDeviceGivesAReason) {
