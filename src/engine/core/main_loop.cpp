@@ -21,6 +21,7 @@ void RunMainLoop(Runtime& runtime, const MainLoopOptions& options) {
   while (!runtime.QuitRequested()) {
     double started = clock.Seconds();
     runtime.Frame();
+    if (runtime.QuitRequested()) return;
     bool visible = display != nullptr && display->Visible();
     double period = 1.0 / (visible ? options.framesPerSecond : options.hiddenFramesPerSecond);
     // Input that comes within the period waits for its end, so that a stream of events cannot run

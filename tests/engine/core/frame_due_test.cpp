@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -81,12 +82,17 @@ TEST_P(RoutineDue, TheWaitSaysWhenTheNextFrameIsDue) {
   device.runtime().SetTimeScale(wait.timeScale);
   device.Step();
   waiter.StartRoutine(WaitOnce(&waiter, wait.kind));
+  if (std::isinf(wait.due)) {
+    EXPECT_TRUE(std::isinf(Due()));
+    return;
+  }
   EXPECT_NEAR(Due(), wait.due, 1e-6);
-  if (std::isinf(wait.due) || wait.due == 0) return;
+  if (wait.due == 0) return;
 
   device.clock().Advance(wait.due * 0.4);
   EXPECT_NEAR(Due(), wait.due * 0.6, 1e-6);
-  device.Run(wait.due * 0.6 - 1e-3);
+  // Frames of a tenth of a second at most: a longer one would advance game time by less than it lasts.
+  for (double left = wait.due * 0.6 - 1e-3; left > 0; left -= 0.1) device.Step(std::min(0.1, left));
   EXPECT_EQ(waiter.resumed, 0);
   device.Step(2e-3);
   EXPECT_EQ(waiter.resumed, 1);
@@ -179,7 +185,8 @@ TEST(MainLoopWait, SleepsUntilTheNextDueFrameAndNoLonger) {
   const double longest = options.longestWaitSeconds - 1 / options.framesPerSecond;
   engine::RunMainLoop(runtime, options);
 
-  // The clock moves only while the loop waits, so every wait but the last is the longest.
+  // The clock moves only while the loop waits, so every wait but the last is the longest; the frame
+  // that quits is not waited after.
   ASSERT_EQ(display->waits.size(), 5u);
   for (std::size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(display->waits[i], longest) << i;
   EXPECT_NEAR(display->waits[4], 1 - 4 * longest, 1e-4);
