@@ -173,6 +173,18 @@ void SoundManager::Update() {
   if (!_isInstance) return;
   EndFinishedSegments();
   RecycleStoppedSources();
+  RequestFrameAtNextSegmentEnd();
+}
+
+// Segments end on game time, which stands still while the time scale is 0.
+void SoundManager::RequestFrameAtNextSegmentEnd() {
+  engine::Runtime& runtime = GetRuntime();
+  const engine::Time& time = runtime.GetTime();
+  if (time.timeScale <= 0) return;
+  for (const AudioSegmentsBeingPlayed& record : m_lstSegmentsBeingPlayed) {
+    const double left = std::max(0.0, record.Duration() - record.ElapsedTime(Now()));
+    runtime.RequestFrameBy(time.realtimeSinceStartup + left / time.timeScale);
+  }
 }
 
 void SoundManager::EndFinishedSegments() {

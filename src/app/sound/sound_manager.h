@@ -68,6 +68,7 @@ class SoundManager final : public engine::Component {
   bool IsHandedOut(const engine::AudioSource& source) const;
   double Now() const;
   void EndFinishedSegments();
+  void RequestFrameAtNextSegmentEnd();
   void RecycleStoppedSources();
   void LogPlayingSounds() const;
 

@@ -5,6 +5,7 @@
 
 #include "engine/assets/asset_fields.h"
 #include "engine/audio_source/audio_source_system.h"
+#include "engine/core/frame_system.h"
 
 namespace engine {
 
@@ -94,6 +95,11 @@ void AudioSource::SetTime(double seconds) {
 void AudioSource::Tick(double now) {
   if (!IsPlaying() || loop_) return;
   if (position_ + (now - startedAt_) >= Length()) Stop();
+}
+
+double AudioSource::EndsAt() const {
+  if (!IsPlaying() || loop_) return kNoFrameDue;
+  return startedAt_ + Length() - position_;
 }
 
 void AudioSource::OnEnable() {

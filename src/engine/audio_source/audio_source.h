@@ -42,6 +42,8 @@ class AudioSource final : public Component {
 
   // Called each frame by the sources' system with the device's real time.
   void Tick(double now);
+  // The real time at which a playing clip that does not loop plays out.
+  double EndsAt() const;
 
   void OnEnable() override;
   void OnDisable() override;

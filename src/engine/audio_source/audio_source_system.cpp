@@ -24,4 +24,12 @@ void AudioSourceSystem::BeforeUpdate() {
   std::erase_if(sources_, [](const Handle<AudioSource>& source) { return !source || !source->IsPlaying(); });
 }
 
+double AudioSourceSystem::NextFrameDue() const {
+  double due = kNoFrameDue;
+  for (const auto& source : sources_) {
+    if (source) due = std::min(due, source->EndsAt());
+  }
+  return due;
+}
+
 }  // namespace engine

@@ -21,6 +21,8 @@ class AudioSourceSystem final : public FrameSystem {
 
   void Track(AudioSource& source);
   void BeforeUpdate() override;
+  // When the first clip plays out, so that it ends on time.
+  double NextFrameDue() const override;
 
  private:
   Runtime& runtime_;

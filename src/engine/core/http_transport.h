@@ -48,6 +48,8 @@ class HttpTransport {
   // The reply of an aborted request says Aborted.
   virtual void Abort(HttpRequestId id) = 0;
   virtual void Poll() = 0;
+  // Whether a reply or progress may still come; a transport that cannot tell says so.
+  virtual bool AwaitingReplies() const { return true; }
 };
 
 }  // namespace engine

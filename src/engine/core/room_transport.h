@@ -48,6 +48,8 @@ class RoomTransport {
   virtual ~RoomTransport() = default;
   // address: "host:port". Never null: a link that cannot be made reports itself lost when polled.
   virtual std::unique_ptr<RoomLink> Open(const std::string& address) = 0;
+  // Whether a link it opened is still there to be polled; a transport that cannot tell says so.
+  virtual bool HasOpenLinks() const { return true; }
 };
 
 }  // namespace engine

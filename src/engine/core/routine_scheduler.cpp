@@ -1,6 +1,7 @@
 #include "engine/core/routine_scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/object.h"
 
@@ -122,6 +123,31 @@ bool RoutineScheduler::DueAfterFixedStep(const RoutineTask& task, std::uint64_t 
 
 bool RoutineScheduler::DueAtEndOfFrame(const RoutineTask& task, std::uint64_t limit) const {
   return task.wait.kind == WaitKind::EndOfFrame && task.sequence < limit;
+}
+
+double RoutineScheduler::NextDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& task : tasks_) {
+    if (task->stopped || task->frames.empty()) continue;
+    due = std::min(due, RealDeadline(*task));
+  }
+  return due;
+}
+
+double RoutineScheduler::RealDeadline(const RoutineTask& task) const {
+  const double now = time_.realtimeSinceStartup;
+  switch (task.wait.kind) {
+    case WaitKind::None:
+      return std::numeric_limits<double>::infinity();
+    case WaitKind::GameSeconds:
+      // Stopped game time never ends the wait; a frame will come for whatever starts it again.
+      if (time_.timeScale <= 0) return std::numeric_limits<double>::infinity();
+      return now + std::max(0.0, task.deadline - time_.time) / time_.timeScale;
+    case WaitKind::RealSeconds:
+      return task.deadline;
+    default:
+      return now;
+  }
 }
 
 void RoutineScheduler::ResumeDue(bool (RoutineScheduler::*due)(const RoutineTask&, std::uint64_t) const) {

@@ -43,6 +43,10 @@ class RoutineScheduler {
   bool IsRunning(RoutineId id) const;
   std::size_t Count() const;
 
+  // The real time by which some routine's wait may be over: now for the waits that are checked in
+  // every frame or step, the deadline for the timed ones.
+  double NextDue() const;
+
   void ResumeAfterFixedStep();
   void ResumeAfterUpdate();
   void ResumeAtEndOfFrame();
@@ -56,6 +60,7 @@ class RoutineScheduler {
   bool DueAfterUpdate(const RoutineTask& task, std::uint64_t limit) const;
   bool DueAfterFixedStep(const RoutineTask& task, std::uint64_t limit) const;
   bool DueAtEndOfFrame(const RoutineTask& task, std::uint64_t limit) const;
+  double RealDeadline(const RoutineTask& task) const;
   void Compact();
 
   const Time& time_;

@@ -311,6 +311,7 @@ void Runtime::RunFixedSteps() {
 
 void Runtime::Frame() {
   Scope scope(*this);
+  requestedFrame_ = kNoFrameDue;
   AdvanceClock();
   PollInput();
   if (world_.http) world_.http->Poll();
@@ -326,6 +327,27 @@ void Runtime::Frame() {
   routines_.ResumeAtEndOfFrame();
   for (auto* system : std::vector(systems_)) system->EndOfFrame();
   FlushDestroyed();
+}
+
+double Runtime::SecondsUntilFrameDue() const {
+  const double now = world_.clock->Seconds() - clockStart_;
+  return std::max(0.0, NextFrameDue() - now);
+}
+
+double Runtime::NextFrameDue() const {
+  const double now = time_.realtimeSinceStartup;
+  const bool workLeft =
+      !pendingStart_.empty() || !destroyQueue_.empty() || !destroyComponentQueue_.empty() || TransportsBusy();
+  if (workLeft) return now;
+  double due = std::min(requestedFrame_, routines_.NextDue());
+  for (const FrameSystem* system : systems_) due = std::min(due, system->NextFrameDue());
+  return due;
+}
+
+// Replies and room messages are handed out only by frames, so while any may be on its way the game
+// keeps to the frame cap.
+bool Runtime::TransportsBusy() const {
+  return (world_.http && world_.http->AwaitingReplies()) || (world_.rooms && world_.rooms->HasOpenLinks());
 }
 
 void Runtime::FlushDestroyed() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
@@ -74,9 +75,16 @@ class Runtime {
   // Something visible changed: the next frame is drawn.
   void MarkVisualChange() { visualChange_ = true; }
   bool TakeVisualChange() { return std::exchange(visualChange_, false); }
+  bool VisualChangePending() const { return visualChange_; }
 
   // Runs one frame at the clock's present time.
   void Frame();
+  // The next frame comes no later than this real time (seconds since start). A request holds for the
+  // frame it is made in: whoever still waits for a time asks again in each frame.
+  void RequestFrameBy(double realtime) { requestedFrame_ = std::min(requestedFrame_, realtime); }
+  // How long the game can sleep before its next frame without missing anything due: a visible change
+  // still settling, a routine, a system's work, a reply on its way. Zero when a frame is due now.
+  double SecondsUntilFrameDue() const;
   void RequestQuit();
   bool QuitRequested() const { return quitRequested_; }
   void AddSystem(FrameSystem& system) { systems_.push_back(&system); }
@@ -125,6 +133,8 @@ class Runtime {
   template <class Step>
   void ForEachLive(std::uint16_t hook, Step step);
   void FlushDestroyed();
+  double NextFrameDue() const;
+  bool TransportsBusy() const;
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
   void RaiseApplicationEvent(std::uint16_t hook, bool value);
@@ -134,6 +144,7 @@ class Runtime {
   Time time_;
   double lastClock_ = 0;
   double clockStart_ = 0;
+  double requestedFrame_ = kNoFrameDue;
   TypeRegistry types_;
   RoutineScheduler routines_;
   Input input_;

@@ -64,6 +64,10 @@ void ImmediateGui::AfterUpdate() {
   }
 }
 
+double ImmediateGui::NextFrameDue() const {
+  return passes_.Empty() ? kNoFrameDue : runtime_.GetTime().realtimeSinceStartup;
+}
+
 void ImmediateGui::Emit(gfx::DrawList& list) const {
   for (const GuiBox& box : shown_) {
     AddQuad(list, box.rect, box.style.normal.background, nullptr);

@@ -52,6 +52,8 @@ class ImmediateGui final : public FrameSystem {
   // What the last pass drew.
   const std::vector<GuiBox>& Boxes() const { return shown_; }
   void AfterUpdate() override;
+  // What a pass shows may change in any frame.
+  double NextFrameDue() const override;
   // Appends the boxes of the last pass to a frame's drawing.
   void Emit(gfx::DrawList& list) const;
 

@@ -196,6 +196,11 @@ void SceneLibrary::BeforeUpdate() {
 
 void SceneLibrary::EndOfFrame() { releaseDue_ = releaseDue_ || std::exchange(releasePending_, false); }
 
+double SceneLibrary::NextFrameDue() const {
+  const bool work = Loading() || releasePending_ || releaseDue_;
+  return work ? runtime_.GetTime().realtimeSinceStartup : kNoFrameDue;
+}
+
 GameObject* SceneLibrary::Instantiate(std::string_view templateName, GameObject* parent,
                                       const TemplateArguments& arguments, std::string* error) {
   std::string reason;

@@ -61,6 +61,8 @@ class SceneLibrary final : public FrameSystem {
 
   void BeforeUpdate() override;
   void EndOfFrame() override;
+  // A load in the background is taken in by a frame, and so is a release that was asked for.
+  double NextFrameDue() const override;
 
  private:
   struct Background;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+
 namespace engine::tween {
 
 namespace {
@@ -33,6 +36,21 @@ Tween& Tween::SetTarget(Object* target) {
 double Tween::FullDuration() const {
   if (loops_ < 0) return std::numeric_limits<double>::infinity();
   return static_cast<double>(duration_) * loops_;
+}
+
+bool Tween::TargetShows() const {
+  const Object* target = target_.Get();
+  if (const auto* object = dynamic_cast<const GameObject*>(target)) return object->ActiveInHierarchy();
+  if (const auto* component = dynamic_cast<const Component*>(target)) return component->Owner().ActiveInHierarchy();
+  return true;
+}
+
+double Tween::SecondsToPassEnd() const {
+  const double delay = std::max(0.0, delayLeft_);
+  if (duration_ <= 0) return delay;
+  const double into = std::fmod(position_, static_cast<double>(duration_));
+  const double left = backwards_ ? (into > 0 ? into : duration_) : duration_ - into;
+  return delay + left;
 }
 
 void Tween::Play() {

@@ -68,6 +68,13 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool IsPlaying() const { return playing_ && !killed_; }
   bool IsBackwards() const { return backwards_; }
   bool IsComplete() const { return position_ >= FullDuration(); }
+  // Whether what it moves can be seen: a target object that is active, or a component of one; a
+  // tween without a target is taken to show.
+  bool TargetShows() const;
+  // Seconds of its own time, the delay left included, until it next ends a pass: a tween that shows
+  // nothing and has no update callback does nothing anyone sees before then.
+  double SecondsToPassEnd() const;
+  bool CallsBackEachStep() const { return static_cast<bool>(onUpdate_); }
 
   // Plays on in the present direction. A play towards the end it already stands at arrives at the
   // next step, with that end's callback.

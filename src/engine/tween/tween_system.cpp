@@ -100,4 +100,16 @@ void TweenSystem::AfterUpdate() {
   std::erase_if(tweens_, [](const TweenRef& tween) { return !tween->IsActive() || tween->Nested(); });
 }
 
+double TweenSystem::NextFrameDue() const {
+  const Time& time = runtime_.GetTime();
+  double due = kNoFrameDue;
+  for (const TweenRef& tween : tweens_) {
+    if (tween->Nested() || !tween->IsPlaying()) continue;
+    if (tween->TargetShows() || tween->CallsBackEachStep()) return time.realtimeSinceStartup;
+    const double rate = tween->Unscaled() ? 1.0 : time.timeScale;
+    if (rate > 0) due = std::min(due, time.realtimeSinceStartup + tween->SecondsToPassEnd() / rate);
+  }
+  return due;
+}
+
 }  // namespace engine::tween

@@ -41,6 +41,9 @@ class TweenSystem final : public FrameSystem {
 
   void BeforeUpdate() override;
   void AfterUpdate() override;
+  // A playing tween that shows moves in every frame; one whose target is hidden needs a frame only
+  // when a pass of it ends, where it calls back or completes.
+  double NextFrameDue() const override;
 
  private:
   template <class Operation>

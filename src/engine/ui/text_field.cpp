@@ -150,8 +150,12 @@ void TextField::RefreshCaret() {
 
 void TextField::Update() {
   if (!focused_ || caretBlinkRate_ <= 0) return;
-  double elapsed = GetRuntime().GetTime().unscaledTime - blinkStart_;
-  bool shown = std::fmod(elapsed * caretBlinkRate_, 1.0) < 0.5;
+  const Time& time = GetRuntime().GetTime();
+  double phase = (time.unscaledTime - blinkStart_) * caretBlinkRate_;
+  // The caret turns on at each whole phase and off at each half.
+  double nextTurn = (std::floor(phase * 2) + 1) / 2;
+  GetRuntime().RequestFrameBy(time.realtimeSinceStartup + (nextTurn - phase) / caretBlinkRate_);
+  bool shown = std::fmod(phase, 1.0) < 0.5;
   if (shown == caretShown_) return;
   caretShown_ = shown;
   if (Label* label = textComponent_.Get()) {

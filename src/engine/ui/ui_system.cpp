@@ -54,6 +54,7 @@ void UiSystem::Render() {
   // and so is the first frame after the last effect went off.
   std::vector<Handle<Camera>> effectCameras = CamerasWithEffects(runtime_);
   changed = changed || !effectCameras.empty() || drewEffects_;
+  changed_ = changed;
   if (changed) {
     layouts_.Run();
     runtime_.TakeVisualChange();  // what the layouts moved is drawn now, not once more next frame
@@ -67,6 +68,11 @@ void UiSystem::Render() {
   if (!changed && !missedWhileHidden_) return;
   missedWhileHidden_ = false;
   Draw(*display, std::move(effectCameras));
+}
+
+double UiSystem::NextFrameDue() const {
+  const bool drawing = changed_ || runtime_.VisualChangePending();
+  return drawing ? runtime_.GetTime().realtimeSinceStartup : kNoFrameDue;
 }
 
 void UiSystem::Draw(Display& display, std::vector<Handle<Camera>> effectCameras) {

@@ -37,6 +37,10 @@ class UiSystem final : public FrameSystem {
 
   void BeforeUpdate() override;
   void Render() override;
+  // What changed in a frame is taken to move on in the next, as an animation does, so a screen in
+  // motion keeps the frame cap; once a frame changes nothing, and nothing waits to be drawn, the
+  // widgets need no frame.
+  double NextFrameDue() const override;
 
   // What the display showed last; empty without one.
   static gfx::Bitmap Screenshot(Runtime& runtime);
@@ -49,6 +53,7 @@ class UiSystem final : public FrameSystem {
   gfx::Color background_ = gfx::Color::FromBytes(0x08, 0x2E, 0x33);
   bool missedWhileHidden_ = false;
   bool drewEffects_ = false;
+  bool changed_ = false;
 };
 
 }  // namespace engine::ui

@@ -104,6 +104,16 @@ bool AdNetworkClient::Show(const std::shared_ptr<LoadedAd>& ad) {
   return true;
 }
 
+double AdNetworkClient::NextFrameDue() const {
+  double due = playing_ ? playingUntil_ : engine::kNoFrameDue;
+  for (const auto& entry : watched_) {
+    if (auto ad = entry.lock()) due = std::min(due, ad->expiresAt);
+  }
+  if (due == engine::kNoFrameDue) return due;
+  // Those times are on the device's clock; frames count from the runtime's start.
+  return runtime_.GetTime().realtimeSinceStartup + (due - Now());
+}
+
 void AdNetworkClient::BeforeUpdate() {
   if (playing_ && Now() >= playingUntil_) Finish();
   const double now = Now();

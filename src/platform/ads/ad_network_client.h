@@ -80,6 +80,8 @@ class AdNetworkClient final : public engine::FrameSystem {
   bool Playing() const { return playing_ != nullptr; }
 
   void BeforeUpdate() override;
+  // When the video playing ends, or the first loaded one expires.
+  double NextFrameDue() const override;
 
  private:
   struct Alive {};

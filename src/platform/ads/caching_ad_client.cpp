@@ -39,6 +39,10 @@ void CachingAdClient::BeforeUpdate() {
   network_.Configure(std::string(kAppId), network_.UserId(), {std::string(kDefaultLocation)});
 }
 
+double CachingAdClient::NextFrameDue() const {
+  return started_ ? engine::kNoFrameDue : runtime_.GetTime().realtimeSinceStartup;
+}
+
 void CachingAdClient::SetCustomId(std::string id) {
   network_.SetUserId(std::move(id));
   // Videos are handed out only for a known player, so the first one is asked for once there is one.

@@ -39,6 +39,7 @@ class CachingAdClient final : public engine::FrameSystem {
   void ShowRewardedVideo(const std::string& location);
 
   void BeforeUpdate() override;
+  double NextFrameDue() const override;
 
  private:
   engine::Runtime& runtime_;

@@ -43,6 +43,7 @@ class CurlTransport final : public engine::HttpTransport {
                              ProgressHandler onProgress = {}) override;
   void Abort(engine::HttpRequestId id) override;
   void Poll() override;
+  bool AwaitingReplies() const override { return !handlers_.empty(); }
 
  private:
   struct Handlers {

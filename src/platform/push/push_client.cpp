@@ -69,6 +69,8 @@ void PushClient::BeforeUpdate() {
   }
 }
 
+double PushClient::NextFrameDue() const { return registering_ || collecting_ ? engine::kNoFrameDue : nextAttempt_; }
+
 void PushClient::Register() {
   registering_ = true;
   const json request = {{"app_id", appId_}, {"identifier", token_}};

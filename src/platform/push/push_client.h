@@ -58,6 +58,8 @@ class PushClient final : public engine::FrameSystem {
   void SetSubscription(bool subscribed);
 
   void BeforeUpdate() override;
+  // The next registration or collection; a request on its way is the transport's to wait for.
+  double NextFrameDue() const override;
 
  private:
   void Register();

@@ -33,7 +33,7 @@ engine::RoomLinkLoss LossOf(std::uint32_t reason) {
 
 class EnetRoomLink final : public engine::RoomLink {
  public:
-  explicit EnetRoomLink(const std::string& address) {
+  EnetRoomLink(const std::string& address, std::shared_ptr<void> count) : count_(std::move(count)) {
     host_ = enet_host_create(nullptr, 1, 1, 0, 0);
     ENetAddress target{};
     if (host_ == nullptr || !Parse(address, target)) return;
@@ -113,6 +113,7 @@ class EnetRoomLink final : public engine::RoomLink {
     loss_ = loss;
   }
 
+  std::shared_ptr<void> count_;
   ENetHost* host_ = nullptr;
   ENetPeer* peer_ = nullptr;
   engine::RoomLinkState state_ = engine::RoomLinkState::Connecting;
@@ -129,7 +130,7 @@ EnetRoomTransport::~EnetRoomTransport() {
 }
 
 std::unique_ptr<engine::RoomLink> EnetRoomTransport::Open(const std::string& address) {
-  return std::make_unique<EnetRoomLink>(connectTo_.empty() ? address : connectTo_);
+  return std::make_unique<EnetRoomLink>(connectTo_.empty() ? address : connectTo_, openLinks_);
 }
 
 }  // namespace platform::realtime

@@ -18,10 +18,13 @@ class EnetRoomTransport final : public engine::RoomTransport {
   EnetRoomTransport& operator=(const EnetRoomTransport&) = delete;
 
   std::unique_ptr<engine::RoomLink> Open(const std::string& address) override;
+  // A link counts from its opening until it is let go: until then it has traffic or a loss to report.
+  bool HasOpenLinks() const override { return openLinks_.use_count() > 1; }
 
  private:
   bool ready_ = false;
   std::string connectTo_;
+  std::shared_ptr<void> openLinks_ = std::make_shared<int>(0);  // one more owner for each link alive
 };
 
 }  // namespace platform::realtime

@@ -48,6 +48,8 @@ void ShareSheet::EndOfFrame() {
   Open();
 }
 
+double ShareSheet::NextFrameDue() const { return runtime_.GetTime().realtimeSinceStartup; }
+
 // Empty when there is no screen to capture or nowhere to keep the picture: the text is shared alone.
 std::filesystem::path ShareSheet::CaptureScreen() const {
   const engine::World& world = runtime_.GetWorld();

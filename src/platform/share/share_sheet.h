@@ -47,6 +47,8 @@ class ShareSheet final : public engine::FrameSystem {
   engine::Event<const SharedContent&> shown;
 
   void EndOfFrame() override;
+  // Registered only while a share is on its way: its screenshot and its opening need frames.
+  double NextFrameDue() const override;
 
  private:
   std::filesystem::path CaptureScreen() const;

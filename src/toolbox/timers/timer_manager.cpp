@@ -1,6 +1,8 @@
 #include "toolbox/timers/timer_manager.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "toolbox/logging/log.h"
 
@@ -42,6 +44,29 @@ void TimerManager::_removeTimer(std::int64_t id) {
 void TimerManager::Update() { Tick(TimerClock::GAMETIME, GetRuntime().GetTime().deltaTime); }
 
 void TimerManager::FixedUpdate() { Tick(TimerClock::REALTIME, GetRuntime().GetTime().fixedDeltaTime); }
+
+void TimerManager::OnEnable() {
+  if (std::exchange(_reporting, true)) return;
+  GetRuntime().AddSystem(_dueReporter);
+}
+
+void TimerManager::OnDisable() {
+  if (!std::exchange(_reporting, false)) return;
+  GetRuntime().RemoveSystem(_dueReporter);
+}
+
+// Both clocks advance with game time: the real-clock timers by fixed steps of scaled seconds. A staged
+// timer counts from the tick that takes it in, so that tick comes at once.
+double TimerManager::NextFiring() {
+  const engine::Time& time = GetRuntime().GetTime();
+  std::lock_guard lock(_lock);
+  if (!_timersToAdd.empty()) return time.realtimeSinceStartup;
+  if (time.timeScale <= 0) return engine::kNoFrameDue;
+  float shortest = std::numeric_limits<float>::infinity();
+  for (const auto& [id, timer] : _timerList) shortest = std::min(shortest, timer.Interval - timer.CurrentTime);
+  if (shortest == std::numeric_limits<float>::infinity()) return engine::kNoFrameDue;
+  return time.realtimeSinceStartup + std::max(0.0f, shortest) / time.timeScale;
+}
 
 std::size_t TimerManager::PendingCount() {
   std::lock_guard lock(_lock);

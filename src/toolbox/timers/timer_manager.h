@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/frame_system.h"
 #include "toolbox/core/singleton_behaviour.h"
 #include "toolbox/timers/timer_types.h"
 
@@ -40,8 +41,18 @@ class TimerManager : public Core::SingletonBehaviour<TimerManager> {
 
   void Update() override;
   void FixedUpdate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override { OnDisable(); }
 
  private:
+  // Tells the frames when the first timer fires, staged ones included.
+  struct DueReporter final : engine::FrameSystem {
+    explicit DueReporter(TimerManager& owner) : timers(owner) {}
+    double NextFrameDue() const override { return timers.NextFiring(); }
+    TimerManager& timers;
+  };
+  double NextFiring();
   void Tick(TimerClock clock, float step);
   bool QueuedForRemoval(std::int64_t id);
   void ApplyStagedChanges();
@@ -51,6 +62,8 @@ class TimerManager : public Core::SingletonBehaviour<TimerManager> {
   std::map<std::int64_t, TimerEntry> _timerList;
   std::map<std::int64_t, TimerEntry> _timersToAdd;
   std::vector<std::int64_t> _timersToRemove;
+  DueReporter _dueReporter{*this};
+  bool _reporting = false;
 };
 
 }  // namespace Kestrune::ToolBox::Common::Utilities::Timer

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include "toolbox/support/toolbox_device.h"
@@ -97,6 +98,29 @@ TEST_F(TimerManagerTest, CallbackMayRemoveItselfAndAddOthers) {
   device.Run(1, 0.1);
   EXPECT_EQ(selfCalls, 1);
   EXPECT_EQ(laterCalls, 1);
+}
+
+// A game that sleeps between frames is woken when the first timer is due, on either clock: at once for
+// a staged one, which counts from the tick that takes it in, then when its interval is up.
+TEST_F(TimerManagerTest, TheFramesAreToldWhenTheFirstTimerFires) {
+  engine::Runtime& runtime = device.runtime();
+  device.Step();
+  EXPECT_TRUE(std::isinf(runtime.SecondsUntilFrameDue()));
+  Add(TimerType::ONESHOT, TimerClock::REALTIME, 2.0f);
+  EXPECT_EQ(runtime.SecondsUntilFrameDue(), 0);
+  device.Step(0.02);
+  EXPECT_NEAR(runtime.SecondsUntilFrameDue(), 2.0, 1e-4);
+  Add(TimerType::PERIODIC, TimerClock::GAMETIME, 0.5f);
+  device.Step(0.1);
+  device.Step(0.1);
+  EXPECT_NEAR(runtime.SecondsUntilFrameDue(), 0.3, 1e-4);
+  runtime.SetTimeScale(2);
+  EXPECT_NEAR(runtime.SecondsUntilFrameDue(), 0.15, 1e-4);
+  device.Run(0.2, 0.05);
+  EXPECT_EQ(fired.size(), 1u);
+  runtime.SetTimeScale(0);
+  device.Step();
+  EXPECT_TRUE(std::isinf(runtime.SecondsUntilFrameDue())) << "game time stands still";
 }
 
 }  // namespace
