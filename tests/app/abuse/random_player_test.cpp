@@ -290,10 +290,10 @@ TEST_F(RandomPlayer, TapsTypesAndBacksNeitherCrashTheGameNorLeaveThePlayerBehind
 }
 
 // Taps from the very first frame, while the start-up still runs. Which seeds strand the player depends
-// on timing as well, since the main scene is read on a thread. Strandings seen so far left the match
-// screen, and once a message, shown under the lobby; the sign-in from the match's settings that led to
-// the first is gone. The seeds tried since found their way back, each in a run or two: too few to let
-// this run by default.
+// on timing as well, since the main scene is read on a thread. Seeds 1 to 40 each found their way back
+// in the debug build; in the sanitizer build seed 2 was once left with a message under the lobby on the
+// back stack, the dialog on screen but the back key going to the lobby. Until that is mended this does
+// not run by default.
 TEST_F(RandomPlayer, DISABLED_TapsFromTheFirstFrameOnNeverStrandThePlayer) {
   Wander(FromEnvironment("TUMBLEYARD_RANDOM_PLAYER_ROUNDS", 2));
 }
