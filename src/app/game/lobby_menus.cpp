@@ -47,7 +47,7 @@ void Game::_RegisterMenuCallbacks() {
     lobby->SetOnPlayPrivateCallback([this] {
       ReportClick("mode-private", "user-click:mode-private");
       if (AccountManager::LocalPlayer().GetAccountType() != AccountType::FACEBOOK) {
-        CommonDialogs::ShowFBLoginDialog([this] { _signIn.PerformLogin(AccountType::FACEBOOK); });
+        CommonDialogs::ShowFBLoginDialog([this] { _signIn._performFacebookLogin(); });
         return;
       }
       ShowOptionsFor(GameType::Private, "mode_private");

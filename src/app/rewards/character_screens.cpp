@@ -163,7 +163,7 @@ void CharacterScreens::_onCharacterUnlockCallback(const CharSelectItemUI& aEntry
 void CharacterScreens::InviteFriends() {
   if (AccountManager::LocalPlayer().GetAccountType() != AccountType::FACEBOOK) {
     HideScreen(ScreenSlot::CharacterSelect);
-    CommonDialogs::ShowFBLoginDialog([this] { _game.SignInFlow().PerformLogin(AccountType::FACEBOOK); });
+    CommonDialogs::ShowFBLoginDialog([this] { _game.SignInFlow()._performFacebookLogin(); });
     return;
   }
   SendInvitation();

@@ -53,6 +53,7 @@ SignIn::AccountType SignIn::GetLastLoginType() {
 }
 
 void SignIn::DoAutoLogin() {
+  if (_signingIn) return;
   const AccountType type = GetLastLoginType();
   if (type == AccountType::UNKNOWN) {
     _shell.HideLoadingScreen();
@@ -66,6 +67,7 @@ void SignIn::DoAutoLogin() {
 }
 
 void SignIn::PerformLogin(AccountType a_AccountType) {
+  if (_signingIn) return;
   _shell.SetLoadingProgress(0);
   _shell.SetLoadingTarget(1);
   _shell.HideLoginScreen();
@@ -78,6 +80,7 @@ void SignIn::PerformLogin(AccountType a_AccountType) {
 
 void SignIn::Start(AccountType type) {
   _LoginStartTime = GameTime();
+  _signingIn = true;
   AccountManager::login(type, [alive = std::weak_ptr<SignIn*>(_alive)](ReturnCode code) {
     if (auto owner = alive.lock()) (*owner)->LoginCompleteCallback(code);
   });
@@ -85,6 +88,7 @@ void SignIn::Start(AccountType type) {
 
 void SignIn::LoginCompleteCallback(ReturnCode aReturnCode) {
   const bool silent = _bSilentLogin;
+  _signingIn = false;
   _bSilentLogin = false;
   _watingToGooglePlayUpdate = false;
   _shell.SetLoadingProgress(1);

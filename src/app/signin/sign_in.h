@@ -25,6 +25,7 @@ class SignIn {
 
   static AccountType GetLastLoginType();
 
+  // Either start does nothing while a sign-in runs: the running one decides what is shown.
   void DoAutoLogin();
   void PerformLogin(AccountType a_AccountType);
   void LoginCompleteCallback(ReturnCode aReturnCode);
@@ -50,6 +51,10 @@ class SignIn {
   double _LoginStartTime = 0;
   bool _bSilentLogin = true;
   bool _watingToGooglePlayUpdate = false;
+  // The account service takes one sign-in at a time and refuses a second at once: that refusal,
+  // taken for the running sign-in's failure, put the login screen and its error under the lobby
+  // the running one then built. A second tap on the login screen while it fades out is such a start.
+  bool _signingIn = false;
   std::shared_ptr<SignIn*> _alive = std::make_shared<SignIn*>(this);
 };
 

@@ -31,7 +31,6 @@ void Screen::Awake() {
 }
 
 void Screen::Show() {
-  hiding_ = false;
   BackButtonHandler::PushToBackButtonStack(this);
   switch (style_.blockerOrder) {
     case BlockerOrder::BeforePanel:
@@ -53,7 +52,6 @@ void Screen::Show() {
 }
 
 void Screen::Hide() {
-  hiding_ = true;
   BackButtonHandler::PopFromBackButtonStack(this);
   HideBlocker();
   HidePanel();
@@ -70,6 +68,8 @@ void Screen::ShowBlocker() {
 }
 
 void Screen::ShowPanel() {
+  // Kept with the panel, so that screens that order the pieces their own way keep it true too.
+  hiding_ = false;
   if (!m_MainPanel) return;
   m_MainPanel->SetActive(true);
   if (!m_TransitionTween) return;
@@ -92,6 +92,7 @@ void Screen::HideBlocker() {
 }
 
 void Screen::HidePanel() {
+  hiding_ = true;
   engine::Handle<Screen> self = this;
   auto close = [self] {
     if (!self) return;

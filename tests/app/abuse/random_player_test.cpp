@@ -290,10 +290,11 @@ TEST_F(RandomPlayer, TapsTypesAndBacksNeitherCrashTheGameNorLeaveThePlayerBehind
 }
 
 // Taps from the very first frame, while the start-up still runs. Which seeds strand the player depends
-// on timing as well, since the main scene is read on a thread. Strandings seen so far left the match
-// screen, and once a message, shown under the lobby; the sign-in from the match's settings that led to
-// the first is gone. The seeds tried since found their way back, each in a run or two: too few to let
-// this run by default.
+// on timing as well, since the main scene is read on a thread. In the debug build seeds 1 to 40 found
+// their way back. In the sanitizer build some were stranded, each in one run: a message under the lobby
+// on the back stack (2, 11), the match screen under the lobby (30), the connecting overlay gone from
+// sight but still on the back stack over the match's shop (20, 22), the shop over the match (13).
+// Until those are mended this does not run by default.
 TEST_F(RandomPlayer, DISABLED_TapsFromTheFirstFrameOnNeverStrandThePlayer) {
   Wander(FromEnvironment("TUMBLEYARD_RANDOM_PLAYER_ROUNDS", 2));
 }

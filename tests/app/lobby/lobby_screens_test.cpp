@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -181,6 +182,19 @@ TEST_F(LobbyScreens, PrivateTablesAskAnAccountWithoutSocialSignInToSignInFirst) 
   Click("message-dialog.message-dialog-red");
   EXPECT_FALSE(UIController::Instance().MessageDialog()->IsShown());
   EXPECT_TRUE(Lobby()->IsShown());
+}
+
+// The lobby closes for the social sign-in its dialog starts: left open, it stood over the login screen
+// of a sign-in given up, and the back key went to that hidden screen.
+TEST_F(LobbyScreens, TheSocialSignInAskedForByPrivateTablesClosesTheLobby) {
+  SignInToLobby();
+  Click("main-menu.main-menu-private");
+  ASSERT_TRUE(UIController::Instance().MessageDialog()->IsShown());
+  Click("message-dialog.message-dialog-green");
+  Steps(60);
+  EXPECT_FALSE(Lobby()->IsShown());
+  const auto& stack = Kestrune::Tumbleyard::UI::BackButtonHandler::WidgetList();
+  EXPECT_EQ(std::count_if(stack.begin(), stack.end(), [](const auto& screen) { return screen.Get() == Lobby(); }), 0);
 }
 
 TEST_F(LobbyScreens, BackFromAMatchTheLobbyCountsUpToTheRewardAndSlidesTheLevelBar) {

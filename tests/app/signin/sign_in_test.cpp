@@ -147,6 +147,18 @@ TEST_F(SignInTest, TheRatingPromptFollowsTheIntervalUntilThePlayerHasRated) {
   EXPECT_EQ(prompts(), 1);
 }
 
+// A second tap on the login screen while it fades out: the account service would refuse it, and that
+// refusal must not read as the running sign-in's failure.
+TEST_F(SignInTest, AStartWhileASignInRunsLeavesTheLobbyToTheRunningOne) {
+  Run([this] {
+    signIn.PerformLogin(AccountType::GOOGLEPLAY);
+    signIn.PerformLogin(AccountType::GOOGLEPLAY);
+    signIn.DoAutoLogin();
+  });
+  EXPECT_EQ(shell.steps, (std::vector<std::string>{"loading-hidden", "prepare", "complete", "bonus"}));
+  EXPECT_EQ(Stored("logintype"), "GOOGLEPLAY");
+}
+
 TEST_F(SignInTest, ASignInThePlayerStartsDropsTheDeepLinkIdentityOfThePreviousPlayer) {
   const auto links = [this]() -> BranchIOManager& {
     engine::Runtime::Scope scope(device.runtime());

@@ -64,4 +64,18 @@ TEST_F(ConnectingScreenTest, AShowDuringTheClosingAnimationEndsShownAndAHideAfte
   EXPECT_TRUE(Analytics().empty()) << "the overlay reports nothing";
 }
 
+// Shown again after a hide, the overlay is no longer closing: read as closing, it was shown a second
+// time by the callers that bring back a closing screen, and the one hide that followed left it on the
+// back stack, gone from sight but taking the back key.
+TEST_F(ConnectingScreenTest, ShownAgainAfterAHideItIsNoLongerClosing) {
+  overlay.Show();
+  overlay.Hide();
+  EXPECT_TRUE(overlay.IsHiding());
+  Run(0.5);
+  overlay.Show();
+  Run(0.5);
+  EXPECT_TRUE(overlay.IsShown());
+  EXPECT_FALSE(overlay.IsHiding());
+}
+
 }  // namespace
