@@ -1,6 +1,7 @@
 #include "app/launch/lobby_return.h"
 
 #include "engine/core/runtime.h"
+#include "engine/scene/scene_library.h"
 #include "platform/analytics/design_events.h"
 #include "platform/analytics/named_events.h"
 #include "toolbox/timers/timer_manager.h"
@@ -62,14 +63,20 @@ void LobbyReturn::OnProfileRefreshed(bool ok) {
                                                auto owner = alive.lock();
                                                if (!owner) return;
                                                (*owner)->_backTimer = -1;
-                                               (*owner)->_returning = false;
-                                               (*owner)->_shell._onBackToLobby();
+                                               (*owner)->Settle();
                                              });
   // The reward is already in the account's balance once that has been read again; only a local
   // figure, which still holds the bet taken, needs it added.
   const std::int64_t reward = _wallet.UsesLocalBalance() ? _shell.LocalPlayerReward() : 0;
   _wallet.setLocalWallet(_wallet.PlayerCoins() + reward, _wallet.PlayerGems(), true, true);
   if (ok) _shell.RefreshProfileViews();
+}
+
+void LobbyReturn::Settle() {
+  _returning = false;
+  // A match is a screen rather than a scene, so no new scene lets go of what only the match held.
+  engine::Runtime::Current().Local<engine::SceneLibrary>().ReleaseUnusedAfterFrame();
+  _shell._onBackToLobby();
 }
 
 }  // namespace app

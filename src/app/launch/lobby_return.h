@@ -26,6 +26,7 @@ class LobbyReturn {
 
  private:
   void OnProfileRefreshed(bool ok);
+  void Settle();
 
   LobbyReturnShell& _shell;
   ShownWallet& _wallet;

@@ -128,7 +128,7 @@ bool SceneLibrary::Activate(std::string_view name, const SceneNode* tree, std::s
     }
     ids_ = builder.TakeIds();
   }
-  releasePending_ = true;
+  ReleaseUnusedAfterFrame();
   sceneLoaded.Raise(scene);
   return true;
 }

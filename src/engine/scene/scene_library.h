@@ -54,6 +54,11 @@ class SceneLibrary final : public FrameSystem {
   // Every scene that LoadScene can open: the registered ones and the files of the scenes folder, sorted.
   std::vector<std::string> SceneNames() const;
 
+  // After this frame, what only objects already gone held is let go, and the heap hands back its free
+  // pages. Every new scene asks for it; so does a screen whose objects outlive it without a new scene,
+  // such as a match ending in the lobby.
+  void ReleaseUnusedAfterFrame() { releasePending_ = true; }
+
   // An object of the last loaded scene file by its id.
   GameObject* FindById(std::string_view id) const;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/support/signed_in_device.h"
+#include "engine/assets/resources.h"
 #include "services/account/account_manager.h"
 #include "support/stand_in/stand_in_world.h"
 
@@ -96,3 +97,16 @@ TEST_F(LobbyReturnTest, OneReturnPerMatchAndOneRatingPromptPerRequest) {
 }
 
 }  // namespace
+
+// A match ends on a screen of the lobby's scene, so no new scene lets go of what only the match held.
+TEST_F(LobbyReturnTest, BeingBackLetsGoOfWhatOnlyTheMatchHeld) {
+  std::weak_ptr<const engine::Sprite> shownInTheMatch;
+  {
+    engine::Runtime::Scope scope(device.runtime());
+    shownInTheMatch = device.runtime().Local<engine::Resources>().Sprite("art/ui/bubble");
+  }
+  ASSERT_FALSE(shownInTheMatch.expired());
+  Return();
+  device.Step();  // what was asked for in a frame is let go at the start of the next
+  EXPECT_TRUE(shownInTheMatch.expired());
+}

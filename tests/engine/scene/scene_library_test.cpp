@@ -149,6 +149,24 @@ TEST_F(SceneLibraryTest, ANewSceneLetsGoOfWhatOnlyTheOldOneHeld) {
   EXPECT_EQ(resources.Sprite("art/dot.svg"), kept);  // still held by someone, so still the one
 }
 
+TEST_F(SceneLibraryTest, WithoutANewSceneWhatOnlyGoneObjectsHeldGoesWhenAsked) {
+  ASSERT_TRUE(library.LoadScene("Main"));
+  device.Step();
+  device.Step();  // the load's own release is over
+  GameObject& logo = ById("logo");
+  const std::weak_ptr<const engine::Sprite> shown = logo.GetComponent<Picture>()->sprite;
+  runtime.Destroy(logo);
+  device.Step();
+  device.Step();
+  ASSERT_FALSE(shown.expired());  // kept for the next one to show it
+
+  library.ReleaseUnusedAfterFrame();
+  device.Step();
+  EXPECT_FALSE(shown.expired());
+  device.Step();
+  EXPECT_TRUE(shown.expired());
+}
+
 TEST_F(SceneLibraryTest, ABackgroundLoadReportsProgressAndCompletesInALaterFrame) {
   GameObject& survivor = runtime.CreateObject("Loading screen");
   runtime.DontDestroyOnLoad(survivor);
