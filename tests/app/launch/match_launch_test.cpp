@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -16,8 +17,10 @@
 #include "match/screens/end_game_ui.h"
 #include "match/screens/in_game_ui.h"
 #include "match/screens/power_up_info.h"
+#include "match/ui/back_button_handler.h"
 #include "match/ui/connecting_screen.h"
 #include "match/ui/message_dialog.h"
+#include "match/ui/screen_switch.h"
 #include "match/ui/ui_controller.h"
 #include "platform/device/vibrator.h"
 #include "toolkit/localization/vox_localization.h"
@@ -26,6 +29,8 @@ namespace {
 
 using CorbelEngine::Localization::VoxLocalization;
 using Kestrune::Tumbleyard::GameController;
+using Kestrune::Tumbleyard::UI::BackButtonHandler;
+using Kestrune::Tumbleyard::UI::ScreenSlot;
 using Kestrune::Tumbleyard::UI::UIController;
 
 // Play on the options screen leads to a match on the match screen, and its end back to the lobby.
@@ -155,6 +160,51 @@ TEST_F(MatchLaunch, ABrokenLinkShowsTheRejoinUntilTheTableIsBack) {
   EXPECT_TRUE(controller->IsConnected());
   EXPECT_TRUE(RunUntil([overlay] { return !overlay->IsShown(); }));
   EXPECT_TRUE(MatchScreen()->IsShown());
+}
+
+// The overlay already stands for another wait (the shop's catalogue, say) when the link breaks: the
+// rejoin shares it, and one hide must leave no entry of it for the back key.
+TEST_F(MatchLaunch, ARejoinOverAnOverlayAlreadyUpLeavesOneBackKeyEntry) {
+  SignInToLobby();
+  Click("main-menu.main-menu-computer");
+  Click("game-options.game-options-play");
+  auto* controller = runtime->FindObjectOfType<GameController>(true);
+  ASSERT_NE(controller, nullptr);
+  ASSERT_TRUE(RunUntil([controller] { return controller->Session().GameStarted(); }));
+  auto* overlay = UIController::Instance().ConnectingOverlay();
+  const auto overlayEntries = [overlay] {
+    return std::ranges::count_if(BackButtonHandler::WidgetList(),
+                                 [overlay](const auto& e) { return e.Get() == overlay; });
+  };
+  ShowScreen(ScreenSlot::ConnectingOverlay);
+
+  testing_support::StandInWorld::SetRoomsReachable(runtime->GetWorld(), false);
+  world.SeverRoomLink(runtime->GetWorld());
+  ASSERT_TRUE(RunUntil([controller] { return controller->Session().Reconnecting(); }));
+  EXPECT_EQ(overlay->Message(), VoxLocalization::GetValueOf("Reconnecting", true) + "...");
+  EXPECT_EQ(overlayEntries(), 1);
+  HideScreen(ScreenSlot::ConnectingOverlay);
+  EXPECT_EQ(overlayEntries(), 0);
+}
+
+// A message told during the match is drawn over the lobby that comes back, so the back key closes it
+// before it reaches the lobby.
+TEST_F(MatchLaunch, AMessageOfTheMatchKeepsTheBackKeyOverTheLobby) {
+  SignInToLobby();
+  Click("main-menu.main-menu-computer");
+  Click("game-options.game-options-play");
+  ASSERT_TRUE(RunUntil([] { return MatchScreen() != nullptr && MatchScreen()->IsShown(); }));
+  auto* dialog = UIController::Instance().MessageDialog();
+  dialog->SetDataAndShow("title", {}, "message", "OK", {}, {}, {}, true, false);
+  ASSERT_TRUE(dialog->IsShown());
+
+  MatchScreen()->OnClickExitToLobby();
+  ASSERT_TRUE(RunUntil([] { return Lobby()->IsShown() && !MatchScreen()->IsShown(); }));
+  ASSERT_TRUE(dialog->IsShown());
+  ASSERT_FALSE(BackButtonHandler::WidgetList().empty());
+  EXPECT_EQ(BackButtonHandler::WidgetList().back().Get(), dialog);
+  BackButtonHandler::ProcessBackKey();
+  EXPECT_TRUE(RunUntil([dialog] { return !dialog->IsShown(); }));
 }
 
 TEST_F(MatchLaunch, ATableThatCannotBeReachedLeavesTheBoardFreeForItsExitButton) {
