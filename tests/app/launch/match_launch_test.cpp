@@ -50,6 +50,16 @@ class MatchLaunch : public app_testing::AppWindow {
     auto* label = amount != nullptr ? amount->GetComponent<engine::ui::Label>() : nullptr;
     return label != nullptr ? label->Text() : "no amount in the row " + std::string(row);
   }
+  // Signs in and plays against the computer, up to the match's start; none when it never starts.
+  GameController* StartComputerMatch() {
+    SignInToLobby();
+    Click("main-menu.main-menu-computer");
+    Click("game-options.game-options-play");
+    auto* controller = runtime->FindObjectOfType<GameController>(true);
+    if (controller == nullptr || !RunUntil([controller] { return controller->Session().GameStarted(); }))
+      return nullptr;
+    return controller;
+  }
   // Every analytics record so far for which the test holds.
   template <class Test>
   std::vector<nlohmann::json> AnalyticsRecords(Test test) const {
@@ -165,12 +175,8 @@ TEST_F(MatchLaunch, ABrokenLinkShowsTheRejoinUntilTheTableIsBack) {
 // The overlay already stands for another wait (the shop's catalogue, say) when the link breaks: the
 // rejoin shares it, and one hide must leave no entry of it for the back key.
 TEST_F(MatchLaunch, ARejoinOverAnOverlayAlreadyUpLeavesOneBackKeyEntry) {
-  SignInToLobby();
-  Click("main-menu.main-menu-computer");
-  Click("game-options.game-options-play");
-  auto* controller = runtime->FindObjectOfType<GameController>(true);
+  GameController* controller = StartComputerMatch();
   ASSERT_NE(controller, nullptr);
-  ASSERT_TRUE(RunUntil([controller] { return controller->Session().GameStarted(); }));
   auto* overlay = UIController::Instance().ConnectingOverlay();
   const auto overlayEntries = [overlay] {
     return std::ranges::count_if(BackButtonHandler::WidgetList(),
@@ -269,12 +275,8 @@ TEST_F(MatchLaunch, TheSettingsOfferTheSocialSignInOnlyInTheLobby) {
 // The seats of the match screen still show the first match's players when the second is launched, and
 // so keep its computer seats alive past their engine: a roll they had scheduled must not reach it.
 TEST_F(MatchLaunch, ALaunchOverAMatchInPlayLeavesItsComputerSeatsIdle) {
-  SignInToLobby();
-  Click("main-menu.main-menu-computer");
-  Click("game-options.game-options-play");
-  auto* controller = runtime->FindObjectOfType<GameController>(true);
+  GameController* controller = StartComputerMatch();
   ASSERT_NE(controller, nullptr);
-  ASSERT_TRUE(RunUntil([controller] { return controller->Session().GameStarted(); }));
   const auto computerToRoll = [controller] {
     auto player = controller->Gameplay()->CurrentTurnPlayer();
     return player != nullptr && player->IsBot() && player->CanRoll();
