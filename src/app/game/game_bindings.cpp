@@ -4,7 +4,7 @@
 
 #include "app/game/common_dialogs.h"
 #include "app/game/game.h"
-#include "app/game/screen_switch.h"
+#include "app/game/lobby_screen.h"
 #include "app/signin/player_identities.h"
 #include "app/sound/bg_music.h"
 #include "app/startup/loading_ui.h"
@@ -12,6 +12,7 @@
 #include "engine/core/runtime.h"
 #include "match/ui/connecting_screen.h"
 #include "match/ui/message_dialog.h"
+#include "match/ui/screen_switch.h"
 #include "match/ui/ui_controller.h"
 #include "platform/device/link_opener.h"
 #include "services/account/account_manager.h"
@@ -125,7 +126,7 @@ std::string GameBindings::LanguageCode() { return _game.SettingsData().LanguageC
 void GameBindings::PrepareLobby() {
   Kestrune::Tumbleyard::IAPManager::InitIAPPoducts();
   _game.FillLobby();
-  ShowScreen(ScreenSlot::MainMenu);
+  ShowLobbyScreen();
 }
 
 void GameBindings::CompleteLobby() {

@@ -6,7 +6,7 @@
 
 #include "app/game/common_dialogs.h"
 #include "app/game/game.h"
-#include "app/game/screen_switch.h"
+#include "app/game/lobby_screen.h"
 #include "app/menus/player_profile_ui.h"
 #include "app/profile/medal_art.h"
 #include "app/profile/profile_rows.h"
@@ -16,6 +16,7 @@
 #include "match/screens/in_game_ui.h"
 #include "match/ui/connecting_screen.h"
 #include "match/ui/message_dialog.h"
+#include "match/ui/screen_switch.h"
 #include "match/ui/ui_controller.h"
 #include "platform/analytics/design_events.h"
 #include "platform/analytics/named_events.h"
@@ -165,7 +166,7 @@ void MatchBindings::ShowConnectingOverlay() { ShowScreen(ScreenSlot::ConnectingO
 void MatchBindings::BringBackLobby() {
   _game.ForgetFriendToChallenge();
   HideScreen(ScreenSlot::ConnectingOverlay);
-  ShowScreen(ScreenSlot::MainMenu);
+  ShowLobbyScreen();
   HideScreen(ScreenSlot::SearchingPlayersDialog);
   // A shop opened over the match served the match: left open, it would stand under the lobby on the
   // back stack, out of the back key's reach.

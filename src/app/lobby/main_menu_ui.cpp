@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "app/game/game.h"
-#include "app/game/screen_switch.h"
 #include "app/profile/medal_art.h"
 #include "app/wallet/shown_wallet.h"
 #include "engine/assets/resources.h"
 #include "engine/core/runtime.h"
+#include "match/ui/screen_switch.h"
 #include "match/widgets/smooth_incrementer.h"
 #include "services/account/account_manager.h"
 

@@ -5,10 +5,10 @@
 
 #include "app/game/common_dialogs.h"
 #include "app/game/game.h"
-#include "app/game/screen_switch.h"
 #include "app/rewards/account_data.h"
 #include "app/rewards/reward_dialogs.h"
 #include "engine/core/runtime.h"
+#include "match/ui/screen_switch.h"
 #include "services/ads/ad_manager.h"
 #include "toolbox/logging/log.h"
 #include "toolbox/timers/timer_manager.h"

@@ -1,10 +1,10 @@
 #include "app/settings/settings_screen.h"
 
 #include "app/game/game.h"
-#include "app/game/screen_switch.h"
 #include "app/menus/settings_ui.h"
 #include "app/sound/bg_music.h"
 #include "engine/core/runtime.h"
+#include "match/ui/screen_switch.h"
 #include "match/ui/ui_controller.h"
 #include "platform/analytics/design_events.h"
 #include "platform/push/push_client.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/game/screen_switch.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/layout_pass.h"
+#include "match/ui/screen_switch.h"
 #include "services/shop/iap_manager.h"
 #include "services/shop/store_products.h"
 #include "toolbox/logging/log.h"

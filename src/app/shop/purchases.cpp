@@ -8,11 +8,11 @@
 
 #include "app/game/common_dialogs.h"
 #include "app/game/game.h"
-#include "app/game/screen_switch.h"
 #include "app/shop/iap_screen_ui.h"
 #include "app/shop/xp_booster.h"
 #include "app/spin/lucky_spin_ui.h"
 #include "engine/core/runtime.h"
+#include "match/ui/screen_switch.h"
 #include "match/ui/ui_controller.h"
 #include "platform/analytics/design_events.h"
 #include "platform/analytics/named_events.h"

@@ -8,6 +8,7 @@
 #include "match/controller/private_table.h"
 #include "match/screens/in_game_ui.h"
 #include "match/ui/connecting_screen.h"
+#include "match/ui/screen_switch.h"
 #include "match/ui/ui_controller.h"
 #include "platform/analytics/design_events.h"
 #include "platform/analytics/named_events.h"
@@ -277,7 +278,9 @@ void MatchSession::_onGameAborted(lg::Player& aPlayer, lg::GameplayManager::Stat
     ReportMatchEvent("reconnecting", *gameplay, _controller.CurrentGameType(), {{"bet", gameplay->BetAmount()}},
                      std::nullopt);
   }
-  if (auto* overlay = UI::UIController::Instance().ConnectingOverlay()) overlay->Show(ReconnectingText() + "...");
+  // The overlay may already stand for the launch or the shop: it is shown once, with the new line.
+  if (auto* overlay = UI::UIController::Instance().ConnectingOverlay()) overlay->SetMessage(ReconnectingText() + "...");
+  UI::ShowScreen(UI::ScreenSlot::ConnectingOverlay);
   ReconnectOnConnectionError();
 }
 

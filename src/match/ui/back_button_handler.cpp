@@ -1,6 +1,7 @@
 #include "match/ui/back_button_handler.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/runtime.h"
 #include "match/ui/ui_base.h"
@@ -24,6 +25,13 @@ void BackButtonHandler::PopFromBackButtonStack(UIBase* widget) {
   auto found =
       std::find_if(widgets.begin(), widgets.end(), [widget](const auto& entry) { return entry.Get() == widget; });
   if (found != widgets.end()) widgets.erase(found);
+}
+
+void BackButtonHandler::RaiseOnBackButtonStack(UIBase* widget) {
+  auto& widgets = Widgets();
+  auto found =
+      std::find_if(widgets.rbegin(), widgets.rend(), [widget](const auto& entry) { return entry.Get() == widget; });
+  if (found != widgets.rend()) std::rotate(std::prev(found.base()), found.base(), widgets.end());
 }
 
 bool BackButtonHandler::ProcessBackKey() {

@@ -15,6 +15,9 @@ class BackButtonHandler {
  public:
   static void PushToBackButtonStack(UIBase* widget);
   static void PopFromBackButtonStack(UIBase* widget);
+  // Moves the widget's entry to the top, for a screen drawn over one that was shown after it; a
+  // widget not in the list is left out.
+  static void RaiseOnBackButtonStack(UIBase* widget);
   // One press of the back key: the last screen plays "close" and handles it. False, silently, when
   // no screen is shown.
   static bool ProcessBackKey();

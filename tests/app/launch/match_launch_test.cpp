@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -16,8 +17,10 @@
 #include "match/screens/end_game_ui.h"
 #include "match/screens/in_game_ui.h"
 #include "match/screens/power_up_info.h"
+#include "match/ui/back_button_handler.h"
 #include "match/ui/connecting_screen.h"
 #include "match/ui/message_dialog.h"
+#include "match/ui/screen_switch.h"
 #include "match/ui/ui_controller.h"
 #include "platform/device/vibrator.h"
 #include "toolkit/localization/vox_localization.h"
@@ -26,6 +29,8 @@ namespace {
 
 using CorbelEngine::Localization::VoxLocalization;
 using Kestrune::Tumbleyard::GameController;
+using Kestrune::Tumbleyard::UI::BackButtonHandler;
+using Kestrune::Tumbleyard::UI::ScreenSlot;
 using Kestrune::Tumbleyard::UI::UIController;
 
 // Play on the options screen leads to a match on the match screen, and its end back to the lobby.
@@ -44,6 +49,16 @@ class MatchLaunch : public app_testing::AppWindow {
     engine::GameObject* amount = PrizeRow(row) != nullptr ? PrizeRow(row)->Find("Amount") : nullptr;
     auto* label = amount != nullptr ? amount->GetComponent<engine::ui::Label>() : nullptr;
     return label != nullptr ? label->Text() : "no amount in the row " + std::string(row);
+  }
+  // Signs in and plays against the computer, up to the match's start; none when it never starts.
+  GameController* StartComputerMatch() {
+    SignInToLobby();
+    Click("main-menu.main-menu-computer");
+    Click("game-options.game-options-play");
+    auto* controller = runtime->FindObjectOfType<GameController>(true);
+    if (controller == nullptr || !RunUntil([controller] { return controller->Session().GameStarted(); }))
+      return nullptr;
+    return controller;
   }
   // Every analytics record so far for which the test holds.
   template <class Test>
@@ -157,6 +172,47 @@ TEST_F(MatchLaunch, ABrokenLinkShowsTheRejoinUntilTheTableIsBack) {
   EXPECT_TRUE(MatchScreen()->IsShown());
 }
 
+// The overlay already stands for another wait (the shop's catalogue, say) when the link breaks: the
+// rejoin shares it, and one hide must leave no entry of it for the back key.
+TEST_F(MatchLaunch, ARejoinOverAnOverlayAlreadyUpLeavesOneBackKeyEntry) {
+  GameController* controller = StartComputerMatch();
+  ASSERT_NE(controller, nullptr);
+  auto* overlay = UIController::Instance().ConnectingOverlay();
+  const auto overlayEntries = [overlay] {
+    return std::ranges::count_if(BackButtonHandler::WidgetList(),
+                                 [overlay](const auto& e) { return e.Get() == overlay; });
+  };
+  ShowScreen(ScreenSlot::ConnectingOverlay);
+
+  testing_support::StandInWorld::SetRoomsReachable(runtime->GetWorld(), false);
+  world.SeverRoomLink(runtime->GetWorld());
+  ASSERT_TRUE(RunUntil([controller] { return controller->Session().Reconnecting(); }));
+  EXPECT_EQ(overlay->Message(), VoxLocalization::GetValueOf("Reconnecting", true) + "...");
+  EXPECT_EQ(overlayEntries(), 1);
+  HideScreen(ScreenSlot::ConnectingOverlay);
+  EXPECT_EQ(overlayEntries(), 0);
+}
+
+// A message told during the match is drawn over the lobby that comes back, so the back key closes it
+// before it reaches the lobby.
+TEST_F(MatchLaunch, AMessageOfTheMatchKeepsTheBackKeyOverTheLobby) {
+  SignInToLobby();
+  Click("main-menu.main-menu-computer");
+  Click("game-options.game-options-play");
+  ASSERT_TRUE(RunUntil([] { return MatchScreen() != nullptr && MatchScreen()->IsShown(); }));
+  auto* dialog = UIController::Instance().MessageDialog();
+  dialog->SetDataAndShow("title", {}, "message", "OK", {}, {}, {}, true, false);
+  ASSERT_TRUE(dialog->IsShown());
+
+  MatchScreen()->OnClickExitToLobby();
+  ASSERT_TRUE(RunUntil([] { return Lobby()->IsShown() && !MatchScreen()->IsShown(); }));
+  ASSERT_TRUE(dialog->IsShown());
+  ASSERT_FALSE(BackButtonHandler::WidgetList().empty());
+  EXPECT_EQ(BackButtonHandler::WidgetList().back().Get(), dialog);
+  BackButtonHandler::ProcessBackKey();
+  EXPECT_TRUE(RunUntil([dialog] { return !dialog->IsShown(); }));
+}
+
 TEST_F(MatchLaunch, ATableThatCannotBeReachedLeavesTheBoardFreeForItsExitButton) {
   SignInToLobby();
   app::Game::Instance().Match()._joinTable(100, "no-such-table", 2, Kestrune::Ludo::Gameplay::GameType::Classic);
@@ -219,12 +275,8 @@ TEST_F(MatchLaunch, TheSettingsOfferTheSocialSignInOnlyInTheLobby) {
 // The seats of the match screen still show the first match's players when the second is launched, and
 // so keep its computer seats alive past their engine: a roll they had scheduled must not reach it.
 TEST_F(MatchLaunch, ALaunchOverAMatchInPlayLeavesItsComputerSeatsIdle) {
-  SignInToLobby();
-  Click("main-menu.main-menu-computer");
-  Click("game-options.game-options-play");
-  auto* controller = runtime->FindObjectOfType<GameController>(true);
+  GameController* controller = StartComputerMatch();
   ASSERT_NE(controller, nullptr);
-  ASSERT_TRUE(RunUntil([controller] { return controller->Session().GameStarted(); }));
   const auto computerToRoll = [controller] {
     auto player = controller->Gameplay()->CurrentTurnPlayer();
     return player != nullptr && player->IsBot() && player->CanRoll();

@@ -1,5 +1,7 @@
 #include "match/ui/back_button_handler.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "match/support/screen_device.h"
@@ -47,6 +49,23 @@ TEST_F(BackButtonHandlerTest, PopRemovesTheFirstOccurrenceOnly) {
   ASSERT_EQ(list.size(), 2U);
   EXPECT_EQ(list[0].Get(), &b);
   EXPECT_EQ(list[1].Get(), &a);
+}
+
+TEST_F(BackButtonHandlerTest, RaiseMovesTheLastEntryToTheTopAndLeavesAbsentScreensOut) {
+  engine::GameObject& canvas = MakeCanvas();
+  ProbeScreen& a = ProbeScreen::Make(canvas);
+  ProbeScreen& b = ProbeScreen::Make(canvas);
+  ProbeScreen& absent = ProbeScreen::Make(canvas);
+  BackButtonHandler::PushToBackButtonStack(&a);
+  BackButtonHandler::PushToBackButtonStack(&b);
+  BackButtonHandler::PushToBackButtonStack(&a);
+  BackButtonHandler::PushToBackButtonStack(&b);
+  BackButtonHandler::RaiseOnBackButtonStack(&a);
+  BackButtonHandler::RaiseOnBackButtonStack(&absent);
+  BackButtonHandler::RaiseOnBackButtonStack(nullptr);
+  std::vector<const Kestrune::Tumbleyard::UI::UIBase*> order;
+  for (const auto& entry : BackButtonHandler::WidgetList()) order.push_back(entry.Get());
+  EXPECT_EQ(order, (std::vector<const Kestrune::Tumbleyard::UI::UIBase*>{&a, &b, &b, &a}));
 }
 
 TEST_F(BackButtonHandlerTest, AScreenDestroyedWhileShownIsPassedOver) {

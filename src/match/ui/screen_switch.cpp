@@ -1,12 +1,8 @@
-#include "app/game/screen_switch.h"
+#include "match/ui/screen_switch.h"
 
 #include "match/ui/ui_controller.h"
 
-namespace app {
-
-using Kestrune::Tumbleyard::UI::ScreenSlot;
-using Kestrune::Tumbleyard::UI::UIBase;
-using Kestrune::Tumbleyard::UI::UIController;
+namespace Kestrune::Tumbleyard::UI {
 
 // A screen whose closing still plays is shown again: else its closing would end with it gone.
 void ShowScreen(ScreenSlot slot) {
@@ -18,4 +14,4 @@ void HideScreen(ScreenSlot slot) {
   if (UIBase* screen = UIController::Instance().ScreenAt(slot); screen != nullptr && screen->IsShown()) screen->Hide();
 }
 
-}  // namespace app
+}  // namespace Kestrune::Tumbleyard::UI
