@@ -1,6 +1,7 @@
 #include "engine/audio_source/audio_source_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio_source/audio_source.h"
 #include "engine/core/runtime.h"
@@ -30,6 +31,20 @@ double AudioSourceSystem::NextFrameDue() const {
     if (source) due = std::min(due, source->EndsAt());
   }
   return due;
+}
+
+void AudioSourceSystem::OnApplicationPause(bool paused) {
+  if (paused) {
+    for (const auto& source : sources_) {
+      if (!source || !source->IsPlaying()) continue;
+      source->Pause();
+      heldWhileMinimised_.push_back(source);
+    }
+    return;
+  }
+  for (const auto& source : std::exchange(heldWhileMinimised_, {})) {
+    if (source) source->UnPause();
+  }
 }
 
 }  // namespace engine

@@ -23,10 +23,14 @@ class AudioSourceSystem final : public FrameSystem {
   void BeforeUpdate() override;
   // When the first clip plays out, so that it ends on time.
   double NextFrameDue() const override;
+  // A minimised game is silent, as a phone's game in the background is: what plays is paused, and
+  // only that resumes when the window comes back.
+  void OnApplicationPause(bool paused) override;
 
  private:
   Runtime& runtime_;
   std::vector<Handle<AudioSource>> sources_;
+  std::vector<Handle<AudioSource>> heldWhileMinimised_;
 };
 
 }  // namespace engine

@@ -19,6 +19,8 @@ class FrameSystem {
   // The real time by which this system next has work, asked after each frame; a time already past
   // asks for the next frame as soon as the frame cap allows. An idle game sleeps until the earliest.
   virtual double NextFrameDue() const { return kNoFrameDue; }
+  // The window was minimised (true) or brought back (false).
+  virtual void OnApplicationPause(bool /*paused*/) {}
 };
 
 }  // namespace engine

@@ -263,7 +263,10 @@ void Runtime::PollInput() {
             }
             if (e.change == WindowChange::Minimized || e.change == WindowChange::Restored) {
               bool paused = e.change == WindowChange::Minimized;
-              if (paused != paused_) RaiseApplicationEvent(kHookPause, paused_ = paused);
+              if (paused != paused_) {
+                RaiseApplicationEvent(kHookPause, paused_ = paused);
+                for (auto* system : std::vector(systems_)) system->OnApplicationPause(paused);
+              }
             }
             if (e.change == WindowChange::CloseRequested) RequestQuit();
             if (e.change == WindowChange::Exposed || e.change == WindowChange::Resized) MarkVisualChange();

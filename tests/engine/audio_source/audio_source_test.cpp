@@ -10,6 +10,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/ui_test_device.h"
 
 namespace {
 
@@ -35,10 +36,11 @@ class RecordingOutput final : public engine::AudioOutput {
 
 // A device on a manual clock, with a sound device or without.
 struct Device {
-  explicit Device(std::shared_ptr<engine::AudioOutput> output) {
+  explicit Device(std::shared_ptr<engine::AudioOutput> output, std::shared_ptr<engine::Display> display = nullptr) {
     engine::World world;
     world.clock = clock;
     world.audio = std::move(output);
+    world.display = std::move(display);
     runtime = std::make_unique<engine::Runtime>(std::move(world));
     source = &runtime->CreateObject("speaker").AddComponent<AudioSource>();
   }
@@ -147,6 +149,32 @@ TEST(AudioSourceTest, MovingAPlayingSourceRestartsItsVoiceThere) {
   device.Step(0.1);
   EXPECT_EQ(recorder->calls,
             (std::vector<std::string>{"play 1 at 0.00 volume 1", "stop 1", "play 2 at 1.50 volume 1", "stop 2"}));
+}
+
+TEST(AudioSourceTest, AMinimisedWindowHoldsWhatPlaysAndResumesOnlyThat) {
+  auto recorder = std::make_shared<RecordingOutput>();
+  auto display = std::make_shared<ui_testing::RecordingDisplay>();
+  Device device(recorder, display);
+  AudioSource& music = *device.source;
+  music.SetClip(Clip(10));
+  music.SetLoop(true);
+  music.Play();
+  auto& held = device.runtime->CreateObject("held").AddComponent<AudioSource>();
+  held.SetClip(Clip(10));
+  held.Play();
+  held.Pause();
+  device.Step(0.5);
+  display->Queue(engine::WindowEvent{engine::WindowChange::Minimized});
+  device.Step(1.0);  // the window goes in this frame, a second and a half in
+  device.Step(3.0);
+  EXPECT_TRUE(music.IsPaused());
+  EXPECT_NEAR(music.Time(), 1.5, 1e-9);
+  display->Queue(engine::WindowEvent{engine::WindowChange::Restored});
+  device.Step(0.25);
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_TRUE(held.IsPaused());
+  EXPECT_EQ(recorder->calls, (std::vector<std::string>{"play 1 at 0.00 looped volume 1", "play 2 at 0.00 volume 1",
+                                                       "pause 2", "pause 1", "resume 1"}));
 }
 
 }  // namespace
