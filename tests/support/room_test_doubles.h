@@ -29,9 +29,11 @@ class RecordingWebhooks final : public server::rooms::Webhooks {
  public:
   void EventForwarded(const server::rooms::ForwardedEvent& event) override { events.push_back(event); }
   void PropertyForwarded(const server::rooms::ForwardedProperty& property) override { properties.push_back(property); }
+  void RoomClosed(const server::rooms::ClosedRoom& room) override { closed.push_back(room); }
 
   std::vector<server::rooms::ForwardedEvent> events;
   std::vector<server::rooms::ForwardedProperty> properties;
+  std::vector<server::rooms::ClosedRoom> closed;
 };
 
 }  // namespace rooms_testing

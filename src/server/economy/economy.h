@@ -21,6 +21,8 @@ class Economy {
   // Of the forwarded writes only the room's "match over" matters here: it ends the rulings.
   void Property(const RoomFacts& room, const Sender& sender, std::int32_t target, const std::string& key,
                 const wire::realtime::Value& value);
+  // The match's room is gone, so nothing more can be ruled there.
+  void Forget(const std::string& match) { book_.Forget(match); }
 
  private:
   backend::Backend& backend_;

@@ -61,6 +61,8 @@ class MatchBook {
   std::optional<Decision> Accept(const RoomFacts& room, const Sender& sender, const MatchEvent& event);
   // The room's master wrote that the match is over: no ruling is taken after it.
   void Over(const RoomFacts& room, const Sender& sender);
+  // Its room is closed: the match takes nothing more, and is no longer kept.
+  void Forget(const std::string& match) { matches_.erase(match); }
 
  private:
   struct Seat {

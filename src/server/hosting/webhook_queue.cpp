@@ -32,6 +32,10 @@ void WebhookQueue::PropertyForwarded(const rooms::ForwardedProperty& property) {
         value = property.value] { economy_.Property(facts, sender, target, key, value); });
 }
 
+void WebhookQueue::RoomClosed(const rooms::ClosedRoom& room) {
+  Push([this, match = MatchOf(room.appId, room.appVersion, room.region, room.roomSerial)] { economy_.Forget(match); });
+}
+
 void WebhookQueue::Drain() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
@@ -90,7 +94,7 @@ void WebhookQueue::Work() {
 
 economy::RoomFacts WebhookQueue::FactsOf(const rooms::ForwardOrigin& origin) const {
   economy::RoomFacts facts;
-  facts.match = fmt::format("{}/{}/{}/{}/{}", run_, origin.appId, origin.appVersion, origin.region, origin.roomSerial);
+  facts.match = MatchOf(origin.appId, origin.appVersion, origin.region, origin.roomSerial);
   facts.master = origin.master;
   facts.members = origin.members;
   const auto bet = origin.roomProperties.find(kBet);
@@ -98,6 +102,11 @@ economy::RoomFacts WebhookQueue::FactsOf(const rooms::ForwardOrigin& origin) con
     facts.bet = *bet->second.As<std::int32_t>();
   }
   return facts;
+}
+
+std::string WebhookQueue::MatchOf(const std::string& appId, const std::string& appVersion, const std::string& region,
+                                  std::uint64_t roomSerial) const {
+  return fmt::format("{}/{}/{}/{}/{}", run_, appId, appVersion, region, roomSerial);
 }
 
 }  // namespace server::hosting

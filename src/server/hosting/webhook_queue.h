@@ -30,6 +30,7 @@ class WebhookQueue : public rooms::Webhooks {
 
   void EventForwarded(const rooms::ForwardedEvent& event) override;
   void PropertyForwarded(const rooms::ForwardedProperty& property) override;
+  void RoomClosed(const rooms::ClosedRoom& room) override;
   // Returns once everything queued before the call has been applied.
   void Drain();
   void Stop();
@@ -38,6 +39,8 @@ class WebhookQueue : public rooms::Webhooks {
   void Push(std::function<void()> work);
   void Work();
   economy::RoomFacts FactsOf(const rooms::ForwardOrigin& origin) const;
+  std::string MatchOf(const std::string& appId, const std::string& appVersion, const std::string& region,
+                      std::uint64_t roomSerial) const;
 
   economy::Economy& economy_;
   std::string run_;

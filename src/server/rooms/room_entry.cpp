@@ -34,7 +34,7 @@ void RoomService::Handle(Session& session, const wr::CreateRoomRequest& request,
     return;
   }
   auto& room = realm.rooms[request.room];
-  room = std::make_unique<Room>(request.room, request.lobby, request.options, realm.nextSerial++);
+  room = std::make_unique<Room>(request.room, request.lobby, request.options, nextSerial_++);
   Enter(session, *room, room->Add(session, request.actor), wr::Operation::CreateRoom);
 }
 

@@ -41,7 +41,8 @@ void RoomService::Tick(std::int64_t nowMs) {
       Room& room = *it->second;
       for (const Actor& gone : room.Expire(nowMs)) AnnounceLeave(room, gone, false, nowMs);
       bool over = room.IsEmpty() && nowMs - room.EmptySinceMs().value_or(nowMs) >= room.Options().emptyRoomTtlMs;
-      it = over ? rooms.erase(it) : std::next(it);
+      ++it;
+      if (over) CloseRoom(realm->first, realm->second, room.Name());
     }
     realm = rooms.empty() ? realms_.erase(realm) : std::next(realm);
   }
@@ -133,8 +134,7 @@ void RoomService::Depart(Session& session, bool mayReturn, std::int64_t nowMs) {
   room.ElectMaster();
   AnnounceLeave(room, leaving, inactive, nowMs);
   if (room.IsEmpty() && room.Options().emptyRoomTtlMs == 0) {
-    std::string name = room.Name();
-    RealmOf(session).rooms.erase(name);
+    CloseRoom(RealmKey{session.appId, session.appVersion, session.region}, RealmOf(session), room.Name());
   }
 }
 
@@ -161,6 +161,14 @@ void RoomService::SendToActive(const Room& room, const wr::Reply& reply, std::in
   for (const Actor* actor : room.ActiveActors()) {
     if (actor->number != except) Send(*actor->client, reply);
   }
+}
+
+void RoomService::CloseRoom(const RealmKey& key, Realm& realm, const std::string& name) {
+  const auto found = realm.rooms.find(name);
+  if (found == realm.rooms.end()) return;
+  const std::uint64_t serial = found->second->Serial();
+  realm.rooms.erase(found);
+  webhooks_.RoomClosed(ClosedRoom{std::get<0>(key), std::get<1>(key), std::get<2>(key), serial});
 }
 
 ForwardOrigin RoomService::OriginOf(const Session& session) const {

@@ -52,7 +52,6 @@ class RoomService {
   using RealmKey = std::tuple<std::string, std::string, std::string>;
   struct Realm {
     std::map<std::string, std::unique_ptr<Room>> rooms;
-    std::uint64_t nextSerial = 1;
   };
 
   void Handle(Session& session, const wire::realtime::AuthenticateRequest& request, std::int64_t nowMs);
@@ -79,12 +78,16 @@ class RoomService {
   void Send(const ClientAddress& to, wire::realtime::Reply reply);
   void SendToActive(const Room& room, const wire::realtime::Reply& reply, std::int32_t except = 0);
   ForwardOrigin OriginOf(const Session& session) const;
+  // Takes the room out of its realm and tells the backend; the realm itself stays.
+  void CloseRoom(const RealmKey& key, Realm& realm, const std::string& name);
 
   Authenticator& authenticator_;
   Webhooks& webhooks_;
   RoomServiceSettings settings_;
   std::map<ClientAddress, Session> sessions_;
   std::map<RealmKey, Realm> realms_;
+  // Counted over every realm, as a realm that empties is dropped: no two rooms of a run share a serial.
+  std::uint64_t nextSerial_ = 1;
   std::vector<Outgoing> outbox_;
   RoomObserver* observer_ = nullptr;
 };

@@ -80,6 +80,13 @@ TEST_F(MatchBookTest, NoRulingIsTakenAfterTheMatchIsOver) {
   EXPECT_FALSE(FromMaster(PlayerInGame{"ann", 100, 4, true}));
 }
 
+TEST_F(MatchBookTest, AMatchWhoseRoomClosedRulesNothingMore) {
+  SeatAll();
+  book.Forget("m");
+  EXPECT_FALSE(FromMaster(Ranking{"ann", 1, 300, 4}));
+  EXPECT_FALSE(book.Accept(room, {1, "ann"}, PowerUpGranted{"ann"}));
+}
+
 TEST_F(MatchBookTest, ExperienceIsOneOfTheGrantsTheRulesKnow) {
   SeatAll();
   EXPECT_TRUE(FromMaster(ExperienceGranted{"bob", 2, 10}));

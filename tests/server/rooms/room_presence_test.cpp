@@ -96,6 +96,23 @@ TEST_F(RoomServiceTest, AnEmptyRoomLastsItsTimeToLive) {
   EXPECT_EQ(service_.RoomCount(), 0U);
 }
 
+// The economy books each match under its room's serial, and forgets it once the room is closed.
+TEST_F(RoomServiceTest, ARoomMadeAfterItsRealmEmptiedHasASerialOfItsOwn) {
+  Client ann = SignIn("ann");
+  std::vector<std::uint64_t> serials;
+  for (const char* room : {"first", "second"}) {
+    Create(ann, room, Options(2));
+    Send(ann, wr::RaiseEventRequest{9, std::nullopt, wr::Receivers::All, {}, true});
+    Send(ann, wr::LeaveRoomRequest{false});
+    Pass(1);
+    ASSERT_EQ(service_.RoomCount(), 0U);
+    serials.push_back(webhooks_.events.back().origin.roomSerial);
+    ASSERT_FALSE(webhooks_.closed.empty());
+    EXPECT_EQ(webhooks_.closed.back().roomSerial, serials.back());
+  }
+  EXPECT_NE(serials[0], serials[1]);
+}
+
 // The master device's user (actor 1) hosts a computer seat (actor 2) on the same link; another
 // device's user is actor 3.
 TEST_F(RoomServiceTest, MasterPassesToAnotherDevicesUserAndNeverToASeatThatIgnoresEvents) {
