@@ -207,4 +207,11 @@ void Resources::ReleaseUnused() {
   std::erase_if(documents_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+std::size_t Resources::ReleaseIdleDocuments() {
+  std::lock_guard lock(mutex_);
+  std::size_t released = 0;
+  for (const auto& [key, document] : documents_) released += document->ReleaseIfIdle() ? 1 : 0;
+  return released;
+}
+
 }  // namespace engine

@@ -57,6 +57,9 @@ class Resources {
 
   // Forgets what nobody else holds any more.
   void ReleaseUnused();
+  // Lets the kept documents that nothing used since the call before go back to their bytes, to be
+  // parsed again when a picture needs a new size. Says how many.
+  std::size_t ReleaseIdleDocuments();
 
  private:
   std::optional<std::string> Read(std::string_view path, std::span<const std::string_view> extensions,

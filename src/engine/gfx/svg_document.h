@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,10 @@ struct LoadedSvg;
 // feDropShadow (the element vanishes) and blur (slow).
 //
 // Document units are those of the viewBox (or of width and height when it has none).
+//
+// The parsed form costs many times the bytes, and a document is needed only while pictures are
+// rasterised from it, so it can be let go when idle and is parsed again from its bytes on the next use.
+// Every call may come from any thread.
 class SvgDocument {
  public:
   // A stylesheet is cascaded after the document's own rules, as a user sheet: it can set what the
@@ -51,15 +57,34 @@ class SvgDocument {
   // them); elements only defined under <defs> are refused.
   std::optional<Bitmap> RenderInPlace(std::string_view id, const Rect& area, int width, int height) const;
 
+  // Lets go of the parsed form unless something used it since the call before. True when it did.
+  bool ReleaseIfIdle() const;
+  bool IsParsed() const;
+
  private:
-  SvgDocument(GObjectPtr<RsvgHandle> handle, const Rect& viewBox, const SvgLimits& limits);
+  struct Parsed {
+    std::mutex mutex;
+    GObjectPtr<RsvgHandle> handle;
+    bool used = true;
+  };
+  // The handle, parsed again if it was let go, with the lock that guards it held. Null when the bytes
+  // no longer parse (out of memory).
+  struct Access {
+    std::unique_lock<std::mutex> lock;
+    RsvgHandle* handle;
+  };
 
+  SvgDocument(GObjectPtr<RsvgHandle> handle, std::string bytes, std::string stylesheet, const Rect& viewBox,
+              const SvgLimits& limits);
+
+  Access Use() const;
   bool AllowsSize(int width, int height) const;
-  std::optional<std::string> ElementRef(std::string_view id) const;
 
-  GObjectPtr<RsvgHandle> handle_;
+  std::string bytes_;
+  std::string stylesheet_;
   Rect viewBox_;
   SvgLimits limits_;
+  std::unique_ptr<Parsed> parsed_;
 };
 
 // A document, or the reason there is none.

@@ -24,7 +24,8 @@ std::size_t TextCache::KeyHash::operator()(const Key& key) const {
 TextCache::TextCache(std::size_t byteBudget) : byteBudget_(byteBudget) {}
 
 std::size_t TextCache::CostOf(const RenderedText& rendered) {
-  return rendered.bitmap->pixels.size() + sizeof(Entry) + 64;
+  // By size, not by the pixels held: the display lets those go once it has them, and the texture stays.
+  return rendered.bitmap->ByteSize() + sizeof(Entry) + 64;
 }
 
 RenderedText TextCache::Get(std::string_view text, const TextStyle& style, const TextBox& box) {

@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kReadShare = 0.5f;      // reading and expanding the files
 constexpr float kPreparedShare = 0.9f;  // and decoding what the scene shows and plays
+// A document untouched for one to two of these is let go.
+constexpr double kDocumentSweepSeconds = 2.0;
 
 // Which fields of which component types name assets, taken on the main thread so that the
 // background thread need not look at the type registry.
@@ -170,6 +172,7 @@ void SceneLibrary::BeforeUpdate() {
     resources_.ReleaseUnused();
     malloc_trim(0);
   }
+  ReleaseIdleDocuments();
   // Finished loads are taken out first: a scene made here may start another load.
   std::vector<std::unique_ptr<Background>> finished;
   for (auto it = background_.begin(); it != background_.end();) {
@@ -192,6 +195,15 @@ void SceneLibrary::BeforeUpdate() {
     load.done_ = true;
     load.completed.Raise(load);
   }
+}
+
+// Pictures are rasterised in bursts, when a screen comes or a size changes; in between, the parsed
+// documents only take room. Swept in frames that run anyway, so that an idle device is not woken.
+void SceneLibrary::ReleaseIdleDocuments() {
+  const double now = runtime_.GetTime().realtimeSinceStartup;
+  if (now - documentsSweptAt_ < kDocumentSweepSeconds) return;
+  documentsSweptAt_ = now;
+  if (resources_.ReleaseIdleDocuments() > 0) malloc_trim(0);
 }
 
 void SceneLibrary::EndOfFrame() { releaseDue_ = releaseDue_ || std::exchange(releasePending_, false); }

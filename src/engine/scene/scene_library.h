@@ -73,6 +73,7 @@ class SceneLibrary final : public FrameSystem {
   struct Background;
   bool Activate(std::string_view name, const SceneNode* tree, std::string* error);
   void Report(const std::string& error, std::string* out);
+  void ReleaseIdleDocuments();
 
   Runtime& runtime_;
   Resources& resources_;
@@ -85,6 +86,7 @@ class SceneLibrary final : public FrameSystem {
   // the next one.
   bool releasePending_ = false;
   bool releaseDue_ = false;
+  double documentsSweptAt_ = 0;
 };
 
 }  // namespace engine

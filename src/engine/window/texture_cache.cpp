@@ -19,6 +19,9 @@ SDL_Texture* TextureCache::Find(const gfx::BitmapRef& bitmap) {
   if (!texture) return nullptr;
   SDL_Texture* raw = texture.get();
   entries_.insert_or_assign(bitmap.get(), Entry{bitmap, std::move(texture)});
+  // The texture lives as long as the bitmap and is never uploaded again: the driver's copy is the
+  // one that is drawn.
+  bitmap->ReleasePixels();
   return raw;
 }
 
@@ -27,8 +30,8 @@ void TextureCache::SweepDead() {
 }
 
 SdlPtr<SDL_Texture> TextureCache::Upload(const gfx::Bitmap& bitmap) const {
+  if (!bitmap.HasPixels()) return nullptr;
   const auto rowBytes = static_cast<std::size_t>(bitmap.width) * 4;
-  if (bitmap.pixels.size() < rowBytes * static_cast<std::size_t>(bitmap.height)) return nullptr;
   SdlPtr<SDL_Texture> texture(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
   if (!texture) return nullptr;

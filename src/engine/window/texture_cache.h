@@ -11,8 +11,9 @@
 
 namespace engine::window {
 
-// One texture per distinct bitmap, uploaded on first use. A bitmap is known by its identity and held
-// weakly, so the cache never keeps a picture alive; its texture goes at the next sweep after it dies.
+// One texture per distinct bitmap, uploaded on first use, after which the bitmap's pixels are let go.
+// A bitmap is known by its identity and held weakly, so the cache never keeps a picture alive; its
+// texture goes at the next sweep after it dies.
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}

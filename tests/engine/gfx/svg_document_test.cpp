@@ -92,6 +92,27 @@ TEST(SvgDocument, FigurePartsShareTheirOrigin) {
   EXPECT_NEAR(eyeBounds->y, -14, 0.5);
 }
 
+// An idle document goes back to its bytes; parsed again, with its stylesheet, it draws as before.
+TEST(SvgDocument, LetGoWhenIdleAndParsedAgainTheSame) {
+  const SvgDocument svg = LoadOrFail(kFigure, "svg { color: #3A82EE; }");
+  const Rect area{-25, -25, 50, 50};
+  const auto before = svg.RenderInPlace("bug-body", area, 100, 100);
+  ASSERT_TRUE(before);
+  EXPECT_FALSE(svg.ReleaseIfIdle()) << "used since the last call";
+  EXPECT_TRUE(svg.ReleaseIfIdle());
+  EXPECT_FALSE(svg.IsParsed());
+  EXPECT_FALSE(svg.ReleaseIfIdle()) << "nothing left to let go";
+
+  const auto after = svg.RenderInPlace("bug-body", area, 100, 100);
+  ASSERT_TRUE(after);
+  EXPECT_TRUE(svg.IsParsed());
+  EXPECT_EQ(after->pixels, before->pixels);
+  EXPECT_TRUE(RegionIs(*after, {40, 40, 20, 20}, Rgba{0x3a, 0x82, 0xee, 255}));
+  EXPECT_FALSE(svg.ReleaseIfIdle());
+  EXPECT_TRUE(svg.ReleaseIfIdle());
+  EXPECT_TRUE(svg.ElementBounds("bug-eye")) << "a query parses it again too";
+}
+
 TEST(SvgDocument, DefinedOnlyElementsHaveASizeButNoPlace) {
   const SvgDocument svg = LoadOrFail(kScene);
   EXPECT_FALSE(svg.ElementBounds("bug-eye"));

@@ -29,7 +29,8 @@ TEST(TextCache, EvictsTheLeastRecentlyUsedPastItsBudget) {
   const BitmapRef a = cache.Get("a", style, box).bitmap;
   const BitmapRef b = cache.Get("b", style, box).bitmap;
   EXPECT_EQ(cache.Get("a", style, box).bitmap, a);  // a is now the most recent
-  cache.Get("c", style, box);                       // pushes out b
+  b->ReleasePixels();                               // as the display does once b is a texture
+  cache.Get("c", style, box);                       // pushes out b, and only b
   EXPECT_EQ(cache.Count(), 2u);
   EXPECT_LE(cache.Bytes(), 100'000u);
   EXPECT_EQ(cache.Get("a", style, box).bitmap, a);

@@ -103,6 +103,22 @@ TEST_F(SdlDisplayTest, ScreenshotShowsBackgroundColouredQuadAndTexture) {
   EXPECT_EQ(PixelAt(shot, 70, 20).a, 255);
 }
 
+// Once uploaded, a bitmap's pixels are let go; its texture still draws it, frame after frame.
+TEST_F(SdlDisplayTest, ABitmapDrawsFromItsTextureAfterItsPixelsAreGone) {
+  const BitmapRef picture = RedBlue();
+  gfx::DrawList list;
+  list.background = Color::FromBytes(0, 0, 0);
+  list.commands.push_back(Quad({0, 0}, {90, 160}, Color::White(), picture));
+  ExpectColour(Show(list), 5, 80, {255, 0, 0, 255});
+  EXPECT_FALSE(picture->HasPixels());
+  EXPECT_EQ(picture->width, 2);
+
+  list.background = Color::FromBytes(0, 255, 0);
+  const Bitmap again = Show(list);
+  ExpectColour(again, 5, 80, {255, 0, 0, 255});
+  ExpectColour(again, 85, 80, {0, 0, 255, 255});
+}
+
 TEST_F(SdlDisplayTest, VertexColourTintsTheTexture) {
   gfx::DrawList list;
   list.background = Color::FromBytes(0, 0, 0);
