@@ -155,6 +155,13 @@ void CurlTransfer::ConfigurePinning(const CurlTransportOptions& options) {
     curl_easy_setopt(easy_, CURLOPT_PINNEDPUBLICKEY, pinned->publicKeyPin.c_str());
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 0L);
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 0L);
+    // The stand-in's connections take the cheapest key exchange first, whatever the system prefers:
+    // P-384, which some systems put first, takes both ends about twenty times as long.
+    curl_easy_setopt(easy_, CURLOPT_SSL_EC_CURVES, "X25519:P-256");
+    // The stand-in closes a connection that has waited a second for its next request. One idle that
+    // long is not taken again: a request written to it can find it closed, and with a handful such
+    // connections cached, every retry did.
+    curl_easy_setopt(easy_, CURLOPT_MAXAGE_CONN, 0L);
   }
 }
 

@@ -93,7 +93,7 @@ void PushClient::Register() {
 void PushClient::Collect() {
   collecting_ = true;
   const std::string path = std::string(endpoints::kPlayers) + "/" + playerId_ + std::string(endpoints::kInbox);
-  Send("GET", path, {}, [this](int status, const std::string& body) {
+  const auto done = [this](int status, const std::string& body) {
     collecting_ = false;
     nextAttempt_ = runtime_.GetTime().realtimeSinceStartup + kCollectSeconds;
     // A relay that no longer knows this device is registered with again; the new id is reported.
@@ -102,7 +102,10 @@ void PushClient::Collect() {
     const bool waitedForStart = !collectedOnce_;
     collectedOnce_ = true;
     Deliver(body, waitedForStart);
-  });
+  };
+  // Each collection closes its connection: a server that keeps a connection open for the next one
+  // wakes every few milliseconds to look for it, which costs more than a handshake once a second.
+  Send("GET", path, {}, done, false);
 }
 
 void PushClient::Deliver(const std::string& answer, bool waitedForStart) {
@@ -157,7 +160,7 @@ void PushClient::Update(const std::string& bodyJson) {
 }
 
 void PushClient::Send(std::string method, std::string path, std::string body,
-                      std::function<void(int status, const std::string& body)> done) {
+                      std::function<void(int status, const std::string& body)> done, bool keepConnection) {
   const auto& http = runtime_.GetWorld().http;
   if (!http) return done(0, {});
   engine::HttpRequest request;
@@ -166,6 +169,7 @@ void PushClient::Send(std::string method, std::string path, std::string body,
   request.body = std::move(body);
   request.timeoutSeconds = kTimeoutSeconds;
   request.headers = {{"Content-Type", "application/json"}, {std::string(endpoints::kTokenHeader), token_}};
+  if (!keepConnection) request.headers.emplace_back("Connection", "close");
   http->Send(std::move(request), [alive = alive_, done = std::move(done)](const engine::HttpReply& reply) {
     if (!*alive) return;
     done(reply.outcome == engine::HttpOutcome::Finished ? reply.status : 0, reply.body);

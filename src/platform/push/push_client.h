@@ -67,7 +67,7 @@ class PushClient final : public engine::FrameSystem {
   void Deliver(const std::string& answer, bool waitedForStart);
   void Update(const std::string& bodyJson);
   void Send(std::string method, std::string path, std::string body,
-            std::function<void(int status, const std::string& body)> done);
+            std::function<void(int status, const std::string& body)> done, bool keepConnection = true);
   void ReportIds();
 
   engine::Runtime& runtime_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "platform/crypto/base64.h"
@@ -69,6 +70,36 @@ TEST_F(CurlTransportPinningTest, AcceptsTheStandInWithTheRightPinUnderItsStableN
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->outcome, HttpOutcome::Finished) << reply->error;
   EXPECT_EQ(reply->body, "secure backend.tumbleyard.test");
+}
+
+TEST_F(CurlTransportPinningTest, TakesNoConnectionAgainThatTheStandInHasClosedAfterItsKeepAlive) {
+  secure_->server().set_keep_alive_timeout(1);
+  const auto slow = [this](const httplib::Request&, httplib::Response& response) {
+    secure_->HoldFor(std::chrono::milliseconds(200));
+    response.set_content("slow", "text/plain");
+  };
+  secure_->server().Get("/slow", slow);
+  secure_->server().Post("/slow", slow);
+  CurlTransportOptions options;
+  options.pinnedHosts = {PinnedHost{".tumbleyard.test", "127.0.0.1:" + std::to_string(secure_->port()), *pin_}};
+  CurlTransport transport(options);
+  engine::HttpRequest request;
+  request.url = "https://api.tumbleyard.test/slow";
+  int replies = 0;
+  // Requests side by side, each on a connection of its own, which then wait for longer than the
+  // server keeps them.
+  for (int i = 0; i < options.maxConnectionsPerHost; ++i) {
+    transport.Send(request, [&](const engine::HttpReply& reply) { replies += reply.status == 200 ? 1 : 0; });
+  }
+  platform_tests::PollFor(transport, std::chrono::milliseconds(2500));
+  ASSERT_EQ(replies, options.maxConnectionsPerHost);
+  request.method = "POST";
+  request.headers = {{"Content-Type", "application/json"}};
+  request.body = R"({"sign-in": "as a guest"})";
+  const auto reply = platform_tests::AwaitReply(transport, request);
+  ASSERT_TRUE(reply.has_value());
+  EXPECT_EQ(reply->outcome, HttpOutcome::Finished) << reply->error;
+  EXPECT_EQ(reply->status, 200);
 }
 
 TEST_F(CurlTransportPinningTest, RefusesAKeyThatDoesNotMatchThePin) {
