@@ -127,10 +127,10 @@ void MatchWatch::CheckBoardAtRest() {
     const bool circling = Circling(gameplay, *player);
     for (int token = 0; token < static_cast<int>(tokens.size()); ++token) {
       if (SecondOfJoint(joints, token)) continue;
-      const int position =
-          Kestrune::Tumbleyard::EnginePosition(*player, Kestrune::Tumbleyard::FirstOfJoint(*player, token));
+      const int first = Kestrune::Tumbleyard::FirstOfJoint(joints, token);
+      const int position = Kestrune::Tumbleyard::EnginePosition(tokens, first);
       if (position >= kHome) continue;  // a pawn at home leaves the board
-      auto* pawn = seat.PawnFor(*player, token);
+      auto* pawn = seat.Pawn(first);
       if (pawn == nullptr) continue;
       const bool placed = pawn->getCurrentLudoPathObjectController() == pawn->cellForPosition(position, circling);
       if (!placed || pawn->Position() != position) {

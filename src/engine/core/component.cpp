@@ -13,6 +13,7 @@ const std::string& Component::Name() const { return owner_->Name(); }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled || destroyed_) return;
   enabled_ = enabled;
+  owner_->MarkSubtreeChanged();
   if (!owner_->ActiveInHierarchy()) return;
   if (enabled) {
     GetRuntime().ComponentBecameLive(*this);

@@ -14,7 +14,12 @@ GameObject::~GameObject() = default;
 // must not have a still screen drawn again in every frame. Showing or hiding marks a change of its own.
 void GameObject::Touch() {
   ++version_;
+  MarkSubtreeChanged();
   if (activeInHierarchy_) GetRuntime().MarkVisualChange();
+}
+
+void GameObject::MarkSubtreeChanged() {
+  for (GameObject* at = this; at != nullptr; at = at->parent_) ++at->subtreeVersion_;
 }
 
 std::vector<GameObject*> GameObject::Children() const {
@@ -52,6 +57,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, const Typ
   component->type_ = &type;
   Component& added = *component;
   components_.push_back(std::move(component));
+  MarkSubtreeChanged();
   if (!activeInHierarchy_) return;
   added.awoken_ = true;
   added.Awake();

@@ -69,6 +69,11 @@ class GameObject final : public Object {
   // A counter that grows with every change to what the object shows; renderers compare it.
   std::uint64_t Version() const { return version_; }
   void Touch();
+  // A counter that grows with every touch of the object or of anything below it, and with every
+  // component added, enabled or disabled there: what is built from a whole subtree is kept while it
+  // stays the same.
+  std::uint64_t SubtreeVersion() const { return subtreeVersion_; }
+  void MarkSubtreeChanged();
 
  private:
   friend class Runtime;
@@ -92,6 +97,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = false;
   bool destroyed_ = false;
   std::uint64_t version_ = 0;
+  std::uint64_t subtreeVersion_ = 0;
 };
 
 }  // namespace engine

@@ -109,9 +109,12 @@ Rect2 RectTransform::ParentRect() const {
 }
 
 Rect2 RectTransform::LocalRect() const {
+  if (localValid_) return local_;
   Rect2 parent = ParentRect();
   glm::vec2 size = (anchorMax_ - anchorMin_) * parent.size + sizeDelta_;
-  return {-Placed().pivot * size, size};
+  local_ = {-Placed().pivot * size, size};
+  localValid_ = true;
+  return local_;
 }
 
 const glm::mat3& RectTransform::LocalToWorld() const {
@@ -168,8 +171,11 @@ glm::vec2 RectTransform::LossyScale() const {
 }
 
 void RectTransform::Invalidate() const {
-  if (!worldValid_) return;  // an invalid object's subtree is invalid already
+  // A child's cached values are worked out from its parent's, so below an object that keeps
+  // neither, nothing is kept.
+  if (!worldValid_ && !localValid_) return;
   worldValid_ = false;
+  localValid_ = false;
   for (std::size_t i = 0; i < owner_.ChildCount(); ++i) owner_.Child(i).Rect().Invalidate();
 }
 

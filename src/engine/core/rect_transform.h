@@ -90,8 +90,12 @@ class RectTransform {
   glm::vec3 localScale_{1, 1, 1};
   float rotation_ = 0;
   bool keepsDirection_ = false;
+  // Both are kept until Invalidate: the layouts read rectangles many times a frame, and each one
+  // would otherwise be worked out again up the whole chain of parents.
   mutable glm::mat3 world_{1.0f};
+  mutable Rect2 local_;
   mutable bool worldValid_ = false;
+  mutable bool localValid_ = false;
 };
 
 }  // namespace engine

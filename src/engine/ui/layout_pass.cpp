@@ -38,12 +38,20 @@ void LayoutPass::Run() {
   if (entries_.empty()) return;
   SortTopDown(entries_, [](const Entry& entry) { return std::pair{entry.component, entry.driver}; });
   for (auto& entry : entries_) {
+    if (entry.ran && InputsOf(*entry.component) == entry.seen) continue;
     std::uint64_t signature = entry.driver->LayoutSignature();
-    if (entry.ran && signature == entry.signature) continue;
-    entry.driver->ApplyLayout();
-    entry.signature = entry.driver->LayoutSignature();
-    entry.ran = true;
+    if (!entry.ran || signature != entry.signature) {
+      entry.driver->ApplyLayout();
+      entry.signature = entry.driver->LayoutSignature();
+      entry.ran = true;
+    }
+    entry.seen = InputsOf(*entry.component);
   }
+}
+
+LayoutPass::Inputs LayoutPass::InputsOf(const Component& component) {
+  const GameObject& owner = component.Owner();
+  return {owner.SubtreeVersion(), owner.Rect().LocalRect().size, owner.Rect().Mirrored()};
 }
 
 void ForceRebuildLayout(GameObject& object) {

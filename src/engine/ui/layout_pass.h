@@ -10,7 +10,9 @@
 namespace engine::ui {
 
 // The layouts of one device. Before each drawn frame it runs those whose inputs changed, parents
-// before children, so a frame in which no layout changed costs a signature per layout.
+// before children. Everything a layout reads lies in its object's subtree, but for the size and
+// the mirroring that its object has from above, so while those and the subtree stay as they were,
+// the layout is not even asked for its signature.
 class LayoutPass {
  public:
   void Add(Component& component, LayoutDriver& driver);
@@ -19,12 +21,20 @@ class LayoutPass {
   LayoutRoles& Roles() { return roles_; }
 
  private:
+  struct Inputs {
+    std::uint64_t subtree = 0;
+    glm::vec2 size{0, 0};
+    bool mirrored = false;
+    bool operator==(const Inputs&) const = default;
+  };
   struct Entry {
     Component* component;
     LayoutDriver* driver;
     std::uint64_t signature = 0;
+    Inputs seen{};
     bool ran = false;
   };
+  static Inputs InputsOf(const Component& component);
   std::vector<Entry> entries_;
   LayoutRoles roles_;
 };

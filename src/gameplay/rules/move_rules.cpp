@@ -112,7 +112,11 @@ bool MoveRules::isTokenOnStaticSafe(const Player& aPlayer, int aToken) {
 
 JointToken MoveRules::getJointTokenFor(const Player& aPlayer, int aTokenNum) {
   // The joints are decoded from the seat's properties on every read: read them once.
-  for (const JointToken& joint : aPlayer.JointTokens()) {
+  return getJointTokenFor(aPlayer.JointTokens(), aTokenNum);
+}
+
+JointToken MoveRules::getJointTokenFor(const std::array<JointToken, 2>& aJoints, int aTokenNum) {
+  for (const JointToken& joint : aJoints) {
     if (joint.isValid() && joint.containsToken(aTokenNum)) return joint;
   }
   return C::EmptyJointToken;

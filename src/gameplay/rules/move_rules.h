@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "gameplay/rules/game_state.h"
@@ -36,6 +37,7 @@ class MoveRules {
   static bool isTokenOnStaticSafe(const Player& aPlayer, int aToken);
   static bool isSafePosition(int aPosition);
   static JointToken getJointTokenFor(const Player& aPlayer, int aTokenNum);
+  static JointToken getJointTokenFor(const std::array<JointToken, 2>& aJoints, int aTokenNum);
   static int getJointTokenIndexFor(const Player& aPlayer, int aTokenNum);
 
   bool _checkVictoryFor(const Player& aPlayer) const;

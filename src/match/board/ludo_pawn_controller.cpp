@@ -56,13 +56,19 @@ void LudoPawnController::PlaySound(std::string_view key) const {
   if (PawnHost* host = PawnHost::Of(GetRuntime())) host->PlaySound(key);
 }
 
+// Found once and kept: whether a pawn may be chosen is asked of every pawn in every frame.
+engine::ui::Button* LudoPawnController::_button() const {
+  if (!_ownButton) _ownButton = Owner().GetComponent<engine::ui::Button>();
+  return _ownButton.Get();
+}
+
 bool LudoPawnController::Selectable() const {
-  const auto* button = Owner().GetComponent<engine::ui::Button>();
+  const auto* button = _button();
   return button != nullptr && button->Interactable();
 }
 
 void LudoPawnController::SetSelectable(bool selectable) {
-  if (auto* button = Owner().GetComponent<engine::ui::Button>()) button->SetInteractable(selectable);
+  if (auto* button = _button()) button->SetInteractable(selectable);
   if (!selectable) {
     stopHighlightAnimation();
     LoopIdle();

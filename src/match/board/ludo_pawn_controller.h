@@ -111,6 +111,7 @@ class LudoPawnController : public engine::Component {
   engine::Handle<engine::GameObject> circulatPointExtra;
 
  private:
+  engine::ui::Button* _button() const;
   glm::vec2 SpotPosition(PawnSpot spot) const;
   LudoPathObjectController* CellAt(PawnSpot spot) const;
   void Walk(std::vector<PawnHop> hops, bool animated, Finished onFinish);
@@ -138,6 +139,7 @@ class LudoPawnController : public engine::Component {
   engine::Handle<engine::figure::Figure> _xpSkeletonGraphic;
   engine::Handle<engine::figure::Figure> _hilightSkeletonGraphic;
   engine::Handle<engine::GameObject> _jointUI;
+  mutable engine::Handle<engine::ui::Button> _ownButton;  // see _button()
   engine::Handle<LudoPawnController> _pawnInJoint;
   engine::Handle<engine::Component> _player;
   engine::Handle<engine::ui::Image> m_MoveDice1, m_MoveDice2, m_MoveDice3, m_MoveDice4, m_MoveDice5, m_MoveDice6;

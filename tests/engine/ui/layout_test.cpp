@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas.h"
@@ -147,6 +149,57 @@ TEST_F(LayoutTest, ALabelWithAFitterTakesTheSizeOfItsText) {
   label.SetText("Go on, roll the die");
   device.Step();
   EXPECT_GT(SizeOf(&object).x, small.x * 3);
+}
+
+// A layout is not asked again while nothing below it and nothing of its own place changed, so each
+// kind of change must still reach it: deep in its subtree, a component switched on, a parent resized.
+TEST_F(LayoutTest, ALayoutRunsAgainForChangesDeepBelowItAndFromAbove) {
+  auto& frame = Box(canvas, "frame", {0, 0}, {1000, 200});
+  auto& row = Box(frame, "row", {0, 0}, {0, 0});
+  row.Rect().SetAnchors({0, 0}, {1, 1});
+  auto& layout = row.AddComponent<engine::ui::RowLayout>();
+  layout.SetChildControl(true, false);
+  layout.SetAlignment(engine::ui::ChildAlignment::UpperRight);
+  auto& card = Box(row, "card", {0, 0}, {100, 50});
+  card.AddComponent<engine::ui::ColumnLayout>();
+  auto& leaf = Box(card, "leaf", {0, 0}, {100, 50});
+  auto& tagged = Box(row, "tagged", {0, 0}, {100, 50});
+  auto& element = tagged.AddComponent<engine::ui::LayoutElement>();
+  element.preferredWidth = 300;
+  element.SetEnabled(false);
+  Box(row, "last", {0, 0}, {100, 50});
+  device.Step();
+  EXPECT_EQ(TopLeft(&card).x, 700);
+
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    float cardLeft;  // the children end at the row's right edge
+  };
+  const Case cases[] = {
+      {"a grandchild widened",
+       [&] {
+         leaf.Rect().SetSizeDelta({250, 50});
+       },
+       550},
+      // Switching a component on draws nothing by itself: the frame is drawn for a change outside the row.
+      {"a child's layout element switched on",
+       [&] {
+         element.SetEnabled(true);
+         frame.Touch();
+       },
+       350},
+      {"the row's parent narrowed",
+       [&] {
+         frame.Rect().SetSizeDelta({800, 200});
+       },
+       150},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    device.Step();
+    EXPECT_EQ(TopLeft(&card).x, c.cardLeft) << c.change;
+  }
 }
 
 }  // namespace
