@@ -189,11 +189,11 @@ class RandomPlayer : public ::testing::Test {
   }
 
   // Looked up, not asked for: asking would make the game's screen registry before the game does.
-  bool MessageShown() const {
+  Kestrune::Tumbleyard::UI::MessageDialog* Message() const {
     auto* registry = runtime_->FindObjectOfType<UIController>(true);
-    auto* dialog = registry != nullptr ? registry->MessageDialog() : nullptr;
-    return dialog != nullptr && dialog->IsShown();
+    return registry != nullptr ? registry->MessageDialog() : nullptr;
   }
+  bool MessageShown() const { return Message() != nullptr && Message()->IsShown(); }
   // The lobby or the login screen with nothing over it: where a player who wants to start again stands.
   bool AtRest() {
     auto* lobby = runtime_->FindObjectOfType<app::MainMenuUI>(true);
@@ -206,6 +206,9 @@ class RandomPlayer : public ::testing::Test {
     return (lobby != nullptr && lobby->IsShown()) || (login != nullptr && login->IsShown());
   }
   // With the services back, a player who only wants out: back, or a tap on a button of what is on top.
+  // A message is answered with one of its buttons, as a player reads it: its back key gives the
+  // default answer, which on the match's "leave?" is to stay, and a player pressing back at random
+  // there could take a hundred tries to leave.
   bool FindsTheWayBack() {
     http_->SetDown(false);
     testing_support::StandInWorld::SetRoomsReachable(runtime_->GetWorld(), true);
@@ -216,7 +219,9 @@ class RandomPlayer : public ::testing::Test {
       if (AtRest()) return true;
       const auto& stack = BackButtonHandler::WidgetList();
       engine::GameObject* top = !stack.empty() && stack.back() ? &stack.back()->Owner() : nullptr;
-      if (top == nullptr || std::bernoulli_distribution(0.5)(random_) || !TapOneOf(TappableButtons(top))) PressBack();
+      const bool answers = top != nullptr && stack.back().Get() == Message();
+      const bool taps = top != nullptr && (answers || std::bernoulli_distribution(0.5)(random_));
+      if (!taps || !TapOneOf(TappableButtons(top))) PressBack();
       Steps(90);
     }
     return AtRest();
