@@ -288,19 +288,17 @@ class RandomPlayer : public ::testing::Test {
   }
 };
 
-// Seeds 1 to 15 were each seen to find their way back; TUMBLEYARD_RANDOM_PLAYER_SEED picks another.
+// In the sanitizer build seeds 1 to 60 each found their way back, and 1 to 4 over eight rounds as well;
+// TUMBLEYARD_RANDOM_PLAYER_SEED picks another.
 TEST_F(RandomPlayer, TapsTypesAndBacksNeitherCrashTheGameNorLeaveThePlayerBehindAnOverlay) {
   ASSERT_TRUE(ReachesTheLogin());
   Wander(FromEnvironment("TUMBLEYARD_RANDOM_PLAYER_ROUNDS", 2));
 }
 
 // Taps from the very first frame, while the start-up still runs. Which seeds strand the player depends
-// on timing as well, since the main scene is read on a thread. In the debug build seeds 1 to 40 found
-// their way back. In the sanitizer build some were stranded, each in one run: a message under the lobby
-// on the back stack (2, 11), the match screen under the lobby (30), the connecting overlay gone from
-// sight but still on the back stack over the match's shop (20, 22), the shop over the match (13).
-// Until those are mended this does not run by default.
-TEST_F(RandomPlayer, DISABLED_TapsFromTheFirstFrameOnNeverStrandThePlayer) {
+// on timing as well, since the main scene is read on a thread. In the sanitizer build seeds 1 to 90
+// each found their way back, and 1 to 4 over eight rounds as well, in one run each.
+TEST_F(RandomPlayer, TapsFromTheFirstFrameOnNeverStrandThePlayer) {
   Wander(FromEnvironment("TUMBLEYARD_RANDOM_PLAYER_ROUNDS", 2));
 }
 
