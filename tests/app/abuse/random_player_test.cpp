@@ -207,8 +207,8 @@ class RandomPlayer : public ::testing::Test {
   }
   // With the services back, a player who only wants out: back, or a tap on a button of what is on top.
   // A message is answered with one of its buttons, as a player reads it: its back key gives the
-  // default answer, which on the match's "leave?" is to stay, and a player pressing back at random
-  // there could take a hundred tries to leave.
+  // default answer, which on the match's question whether to leave is to stay, and a player who
+  // pressed back or a random button there now and then stayed in the match through every try.
   bool FindsTheWayBack() {
     http_->SetDown(false);
     testing_support::StandInWorld::SetRoomsReachable(runtime_->GetWorld(), true);
@@ -288,7 +288,7 @@ class RandomPlayer : public ::testing::Test {
   }
 };
 
-// In the sanitizer build seeds 1 to 60 each found their way back, and 1 to 4 over eight rounds as well;
+// In the sanitizer build seeds 1 to 76 each found their way back, and 1 to 4 over eight rounds as well;
 // TUMBLEYARD_RANDOM_PLAYER_SEED picks another.
 TEST_F(RandomPlayer, TapsTypesAndBacksNeitherCrashTheGameNorLeaveThePlayerBehindAnOverlay) {
   ASSERT_TRUE(ReachesTheLogin());
@@ -296,7 +296,7 @@ TEST_F(RandomPlayer, TapsTypesAndBacksNeitherCrashTheGameNorLeaveThePlayerBehind
 }
 
 // Taps from the very first frame, while the start-up still runs. Which seeds strand the player depends
-// on timing as well, since the main scene is read on a thread. In the sanitizer build seeds 1 to 90
+// on timing as well, since the main scene is read on a thread. In the sanitizer build seeds 1 to 110
 // each found their way back, and 1 to 4 over eight rounds as well, in one run each.
 TEST_F(RandomPlayer, TapsFromTheFirstFrameOnNeverStrandThePlayer) {
   Wander(FromEnvironment("TUMBLEYARD_RANDOM_PLAYER_ROUNDS", 2));
