@@ -189,11 +189,11 @@ class RandomPlayer : public ::testing::Test {
   }
 
   // Looked up, not asked for: asking would make the game's screen registry before the game does.
-  bool MessageShown() const {
+  Kestrune::Tumbleyard::UI::MessageDialog* Message() const {
     auto* registry = runtime_->FindObjectOfType<UIController>(true);
-    auto* dialog = registry != nullptr ? registry->MessageDialog() : nullptr;
-    return dialog != nullptr && dialog->IsShown();
+    return registry != nullptr ? registry->MessageDialog() : nullptr;
   }
+  bool MessageShown() const { return Message() != nullptr && Message()->IsShown(); }
   // The lobby or the login screen with nothing over it: where a player who wants to start again stands.
   bool AtRest() {
     auto* lobby = runtime_->FindObjectOfType<app::MainMenuUI>(true);
@@ -206,6 +206,9 @@ class RandomPlayer : public ::testing::Test {
     return (lobby != nullptr && lobby->IsShown()) || (login != nullptr && login->IsShown());
   }
   // With the services back, a player who only wants out: back, or a tap on a button of what is on top.
+  // A message is answered with one of its buttons, as a player reads it: its back key gives the
+  // default answer, which on the match's question whether to leave is to stay, and a player who
+  // pressed back or a random button there now and then stayed in the match through every try.
   bool FindsTheWayBack() {
     http_->SetDown(false);
     testing_support::StandInWorld::SetRoomsReachable(runtime_->GetWorld(), true);
@@ -216,7 +219,9 @@ class RandomPlayer : public ::testing::Test {
       if (AtRest()) return true;
       const auto& stack = BackButtonHandler::WidgetList();
       engine::GameObject* top = !stack.empty() && stack.back() ? &stack.back()->Owner() : nullptr;
-      if (top == nullptr || std::bernoulli_distribution(0.5)(random_) || !TapOneOf(TappableButtons(top))) PressBack();
+      const bool answers = top != nullptr && stack.back().Get() == Message();
+      const bool taps = top != nullptr && (answers || std::bernoulli_distribution(0.5)(random_));
+      if (!taps || !TapOneOf(TappableButtons(top))) PressBack();
       Steps(90);
     }
     return AtRest();
@@ -283,19 +288,17 @@ class RandomPlayer : public ::testing::Test {
   }
 };
 
-// Seeds 1 to 15 were each seen to find their way back; TUMBLEYARD_RANDOM_PLAYER_SEED picks another.
+// In the sanitizer build seeds 1 to 76 each found their way back, and 1 to 4 over eight rounds as well;
+// TUMBLEYARD_RANDOM_PLAYER_SEED picks another.
 TEST_F(RandomPlayer, TapsTypesAndBacksNeitherCrashTheGameNorLeaveThePlayerBehindAnOverlay) {
   ASSERT_TRUE(ReachesTheLogin());
   Wander(FromEnvironment("TUMBLEYARD_RANDOM_PLAYER_ROUNDS", 2));
 }
 
 // Taps from the very first frame, while the start-up still runs. Which seeds strand the player depends
-// on timing as well, since the main scene is read on a thread. In the debug build seeds 1 to 40 found
-// their way back. In the sanitizer build some were stranded, each in one run: a message under the lobby
-// on the back stack (2, 11), the match screen under the lobby (30), the connecting overlay gone from
-// sight but still on the back stack over the match's shop (20, 22), the shop over the match (13).
-// Until those are mended this does not run by default.
-TEST_F(RandomPlayer, DISABLED_TapsFromTheFirstFrameOnNeverStrandThePlayer) {
+// on timing as well, since the main scene is read on a thread. In the sanitizer build seeds 1 to 110
+// each found their way back, and 1 to 4 over eight rounds as well, in one run each.
+TEST_F(RandomPlayer, TapsFromTheFirstFrameOnNeverStrandThePlayer) {
   Wander(FromEnvironment("TUMBLEYARD_RANDOM_PLAYER_ROUNDS", 2));
 }
 
