@@ -9,6 +9,15 @@
 
 namespace app {
 
+namespace {
+
+// The server inside the game serves this one device, whose HTTP client keeps at most eight connections
+// to a host. Every worker that has served a connection keeps a heap of its own in the C library, so a
+// pool sized for a LAN came, once the push collections had gone round all of it, to some ten MiB more.
+constexpr std::size_t kOwnServerHttpsThreads = 16;
+
+}  // namespace
+
 ServicesConnection::ServicesConnection(ServicesConnection&&) noexcept = default;
 ServicesConnection& ServicesConnection::operator=(ServicesConnection&&) noexcept = default;
 ServicesConnection::~ServicesConnection() {
@@ -27,6 +36,7 @@ std::optional<ServicesConnection> ServicesConnection::Open(const std::optional<S
     server::hosting::StandInOptions options;
     options.dataFolder = dataFolder / "server";
     options.contentFolder = server::hosting::ShippedFolder("TUMBLEYARD_CONTENT", "content");
+    options.httpsThreads = kOwnServerHttpsThreads;
     connection.inside_ = std::make_unique<server::hosting::StandInServer>(std::move(options));
     connection.inside_->Start();
   } catch (const std::exception& failure) {

@@ -63,7 +63,8 @@ struct StandInServer::Parts {
         geo(CountryOf(options)),
         social(backend),
         ads(backend, ads::StandInAdNetworks()),
-        front(key, backend, {&content, &web, &geo, &social, &ads, &push}) {}
+        front(key, backend, {&content, &web, &geo, &social, &ads, &push},
+              options.httpsThreads > 0 ? options.httpsThreads : http::HttpsFront::kThreads) {}
 
   store::DataFolder folder;
   std::unique_ptr<store::Database> database;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@ struct StandInOptions {
   int port = 0;         // 0: a free one
   std::string country;  // what the geo-IP lookup answers; empty: the machine's locale decides
   backend::BackendSettings backendSettings = backend::SystemBackendSettings();
+  std::size_t httpsThreads = 0;  // the HTTPS workers; 0: enough for the devices of a LAN
 };
 
 // The stand-in for the outside services in one piece: the backend behind HTTPS and the rooms over

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -12,9 +13,6 @@
 namespace server::http {
 namespace {
 
-// Fifty devices with a connection or two each, and room for slow ones: a kept-alive connection holds
-// a thread until it goes quiet for the keep-alive time.
-constexpr std::size_t kThreads = 128;
 constexpr int kBacklog = 512;
 constexpr time_t kKeepAliveSeconds = 1;
 constexpr std::size_t kKeepAliveRequests = 100;
@@ -43,10 +41,10 @@ ServiceRequest Plain(const httplib::Request& request) {
 
 }  // namespace
 
-HttpsFront::HttpsFront(const ServerKey& key, backend::Backend& backend, OtherHosts otherHosts)
+HttpsFront::HttpsFront(const ServerKey& key, backend::Backend& backend, OtherHosts otherHosts, std::size_t threads)
     : server_(std::make_unique<httplib::SSLServer>(key.Certificate(), key.Key())), router_(backend, otherHosts) {
   if (!server_->is_valid()) throw ListenError("the TLS key cannot be used");
-  server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  server_->new_task_queue = [threads] { return new httplib::ThreadPool(std::max<std::size_t>(threads, 1)); };
   server_->set_tcp_nodelay(true);
   server_->set_keep_alive_timeout(kKeepAliveSeconds);
   server_->set_keep_alive_max_count(kKeepAliveRequests);

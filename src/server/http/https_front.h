@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -27,7 +28,12 @@ class ListenError : public std::runtime_error {
 // themselves are answered by plain request-to-reply code.
 class HttpsFront {
  public:
-  HttpsFront(const ServerKey& key, backend::Backend& backend, OtherHosts otherHosts = {});
+  // Fifty devices with a connection or two each, and room for slow ones: a kept-alive connection holds
+  // a thread until it goes quiet for the keep-alive time.
+  static constexpr std::size_t kThreads = 128;
+
+  HttpsFront(const ServerKey& key, backend::Backend& backend, OtherHosts otherHosts = {},
+             std::size_t threads = kThreads);
   ~HttpsFront();
   HttpsFront(const HttpsFront&) = delete;
   HttpsFront& operator=(const HttpsFront&) = delete;
